@@ -1,0 +1,83 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "foundation/json_record.h"
+
+namespace wuxin {
+
+class FileOps;
+class SaveCipher;
+
+enum class ReadStatus { missing, ok, damaged };
+
+// What a reader wants done with a file that exists but does not authenticate or parse.
+enum class OnDamage {
+  set_aside,       // rename it to "<name>.corrupt" and tell the damage listener (most records)
+  treat_as_empty,  // leave it to be replaced by the next write, say nothing (log, shop stock)
+};
+
+struct RecordRead {
+  ReadStatus status = ReadStatus::missing;
+  Json value;  // the record when status is ok
+  bool found() const { return status == ReadStatus::ok; }
+};
+
+// Text of a record built on the writer thread, for records too large to copy on every save
+// (the game log). text() must only read immutable state: it runs on the writer thread.
+class RecordText {
+ public:
+  virtual ~RecordText() = default;
+  virtual std::string text() const = 0;
+};
+
+// Every record file of the game goes through here. Files are relative paths inside the data
+// directory ("GlobalGameData.sav", "info/playerInfo.sav", "enemy/小工.sav").
+//
+// Writes are queued and done by a writer thread: the newest content of each file wins (saves
+// of one file between two writes coalesce), each file is encrypted and replaced atomically
+// (temp file, fsync, rename, fsync of the folder). Reads see content still queued. The
+// subdirectories are created before the first write into them.
+class RecordStore {
+ public:
+  RecordStore(std::filesystem::path root, std::string_view pass_phrase,
+              std::shared_ptr<FileOps> fs = nullptr);
+  RecordStore(const RecordStore&) = delete;
+  RecordStore& operator=(const RecordStore&) = delete;
+  ~RecordStore();  // flushes
+
+  const std::filesystem::path& root() const { return root_; }
+
+  RecordRead read(const std::string& rel, OnDamage on_damage = OnDamage::set_aside);
+  bool exists(const std::string& rel);
+
+  void write(const std::string& rel, const Json& value);
+  void write_text(const std::string& rel, std::string json_text);
+  void write_text(const std::string& rel, std::shared_ptr<const RecordText> text);
+  // Deletes a record file (only the shop stock is ever deleted).
+  void remove(const std::string& rel);
+
+  // Waits until every queued write is on disk. False if any write since the last flush failed.
+  bool flush();
+
+  // Listeners are called on the thread that calls read() or poll(), never on the writer thread.
+  void set_damage_listener(std::function<void(const std::string& rel)> fn);
+  void set_failure_listener(std::function<void(const std::string& rel, const std::string& what)> fn);
+  // Delivers write failures reported by the writer thread since the last poll.
+  void poll();
+
+  // Decrypts and parses one record file outside any store (the wuxin-save tool).
+  static RecordRead read_file(const std::filesystem::path& root, const std::string& rel,
+                              std::string_view pass_phrase);
+
+ private:
+  struct Impl;
+  std::filesystem::path root_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace wuxin

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QString>
+
+#include "foundation/clock.h"
+#include "foundation/random.h"
+#include "foundation/record_store.h"
+
+namespace wuxin {
+
+class FileOps;
+class SignalBus;
+class LogGame;
+class TapLink;
+class TapPlugin;
+
+struct GameOptions {
+  std::filesystem::path data_dir;             // must exist
+  std::uint64_t seed = 0;                     // used when random is not given
+  std::unique_ptr<Random> random;             // a test's ScriptedRandom, or none for SeededRandom
+  std::shared_ptr<FileOps> file_ops;          // a test's failing file system, or none
+  std::unique_ptr<TapPlugin> tap_plugin;      // the store plugin; none on desktop
+  bool is_android = false;
+  std::string pass_phrase;                    // empty: the build's save pass phrase
+};
+
+// The context that owns every process-wide object of one game. Tests make a fresh Game on a
+// fresh data directory; two Games never share state.
+class Game {
+ public:
+  explicit Game(GameOptions options);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+  ~Game();  // flushes the records
+
+  Clock& clock() { return clock_; }
+  Random& random() { return *random_; }
+  RecordStore& records() { return *records_; }
+  SignalBus& signal_bus() { return *signal_bus_; }
+  LogGame& log_game() { return *log_game_; }
+  TapLink& tap_link() { return *tap_link_; }
+
+  // Text of the one notice shown when a damaged record is set aside.
+  static const QString& damaged_record_notice();
+  static const QString& write_failed_notice();
+
+ private:
+  Clock clock_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<RecordStore> records_;
+  std::unique_ptr<SignalBus> signal_bus_;
+  std::unique_ptr<LogGame> log_game_;
+  std::unique_ptr<TapLink> tap_link_;
+  FrameSubscription record_poll_;
+  bool damage_told_ = false;
+};
+
+}  // namespace wuxin
