@@ -1,0 +1,55 @@
+#include "game/game.h"
+
+#include <QDebug>
+
+#include "platform/tap_link.h"
+#include "platform/tap_plugin.h"
+#include "world/log_game.h"
+#include "world/signal_bus.h"
+#include <wuxin/build_settings.h>
+
+namespace wuxin {
+
+const QString& Game::damaged_record_notice() {
+  static const QString text = QStringLiteral("存档文件损坏，已另存备份，相关进度从头开始");
+  return text;
+}
+
+const QString& Game::write_failed_notice() {
+  static const QString text = QStringLiteral("存档写入失败，请检查存储空间");
+  return text;
+}
+
+Game::Game(GameOptions options)
+    : random_(options.random ? std::move(options.random)
+                             : std::make_unique<SeededRandom>(options.seed)),
+      records_(std::make_unique<RecordStore>(
+          options.data_dir,
+          options.pass_phrase.empty() ? std::string(build::save_pass_phrase) : options.pass_phrase,
+          std::move(options.file_ops))),
+      signal_bus_(std::make_unique<SignalBus>()),
+      log_game_(std::make_unique<LogGame>(*records_)) {
+  // The player hears of damaged saves once a run; every case goes to the program's log.
+  records_->set_damage_listener([this](const std::string& rel) {
+    qWarning("damaged record set aside: %s", rel.c_str());
+    if (damage_told_) return;
+    damage_told_ = true;
+    emit signal_bus_->show_info_dia(damaged_record_notice(), QStringLiteral("T9"));
+  });
+  records_->set_failure_listener([this](const std::string& rel, const std::string& what) {
+    qWarning("record write failed: %s: %s", rel.c_str(), what.c_str());
+    emit signal_bus_->show_info_dia(write_failed_notice(), QStringLiteral("T9"));
+  });
+  record_poll_ = clock_.on_frame([this] { records_->poll(); });
+
+  tap_link_ = std::make_unique<TapLink>(*signal_bus_, std::move(options.tap_plugin),
+                                        options.is_android);
+  tap_link_->start();
+}
+
+Game::~Game() {
+  record_poll_.reset();
+  if (!records_->flush()) records_->poll();
+}
+
+}  // namespace wuxin

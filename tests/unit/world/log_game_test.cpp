@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "foundation/record_store.h"
+#include "support/temp_dir.h"
+#include "world/log_game.h"
+
+namespace wuxin {
+namespace {
+
+constexpr const char* pass = "test-pass-phrase-0123456789a";
+
+QDateTime fixed_time() { return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)); }
+
+struct LogFixture : ::testing::Test {
+  testing::TempDir dir;
+  std::unique_ptr<RecordStore> store = std::make_unique<RecordStore>(dir.path(), pass);
+
+  LogGame make_log() { return LogGame(*store, fixed_time); }
+  void restart() {
+    store.reset();
+    store = std::make_unique<RecordStore>(dir.path(), pass);
+  }
+  void write_raw_log(const std::string& json_text) {
+    store->write_text(LogGame::file_name, json_text);
+    restart();
+  }
+};
+
+TEST_F(LogFixture, FirstEntryOfAFreshInstallIsNumberZeroAndCreatesTheFile) {
+  auto log = make_log();
+  EXPECT_FALSE(log.has_load());
+  log.add_log("游戏开始.", "系统", "T9");
+  EXPECT_TRUE(log.has_load());
+  EXPECT_EQ(log.logNum(), 1);
+  ASSERT_TRUE(store->flush());
+
+  const RecordRead read = store->read(LogGame::file_name);
+  ASSERT_TRUE(read.found());
+  ASSERT_EQ(read.value.size(), 1u);
+  const Json& e = read.value.at("0");
+  EXPECT_EQ(e.at("log_main"), "游戏开始.");
+  EXPECT_EQ(e.at("log_type"), "系统");
+  EXPECT_EQ(e.at("log_tier"), "T9");
+  EXPECT_EQ(e.at("real_time"), "2026-03-04 05:06:07");
+  EXPECT_EQ(e.at("game_time"), "2026-03-04 05:06:07");
+}
+
+TEST_F(LogFixture, NumberingContinuesAcrossARestart) {
+  {
+    auto log = make_log();
+    for (int i = 0; i < 42; ++i) log.add_log(QString("第%1条").arg(i), "基本", "T1");
+  }
+  restart();
+  auto log = make_log();
+  log.add_log("游戏继续.", "系统", "T9");
+  EXPECT_EQ(log.logNum(), 43);
+  ASSERT_NE(log.entry(42), nullptr);
+  EXPECT_EQ(log.entry(42)->log_main, "游戏继续.");
+  EXPECT_EQ(log.entry(41)->log_main, "第41条");
+  EXPECT_EQ(log.all_log().size(), 43u);
+}
+
+TEST_F(LogFixture, ReadsTextKeysGapsAndAKeyWrittenTwice) {
+  write_raw_log(
+      R"({"0":{"log_main":"a","log_type":"系统","log_tier":"T9","real_time":"x","game_time":"x"},)"
+      R"("5":{"log_main":"old","log_type":"基本","log_tier":"T1","real_time":"y","game_time":"y"},)"
+      R"("5":{"log_main":"new","log_type":"基本","log_tier":"T1","real_time":"z","game_time":"z"}})");
+  auto log = make_log();
+  EXPECT_TRUE(log.load_log());
+  EXPECT_EQ(log.logNum(), 6);  // a gap is not filled
+  EXPECT_EQ(log.entry(5)->log_main, "new");
+  EXPECT_EQ(log.entry(1), nullptr);
+
+  log.add_log("b", "基本", "T1");
+  ASSERT_TRUE(store->flush());
+  const RecordRead read = store->read(LogGame::file_name);
+  ASSERT_TRUE(read.found());
+  EXPECT_EQ(read.value.size(), 3u);
+  EXPECT_EQ(read.value.at("6").at("log_main"), "b");
+}
+
+TEST_F(LogFixture, AnUnreadableLogCountsAsEmptyAndIsReplacedByTheNextEntry) {
+  for (const std::string bad : {std::string("not json"), std::string("[1,2]")}) {
+    write_raw_log(bad);
+    auto log = make_log();
+    log.add_log("游戏开始.", "系统", "T9");
+    EXPECT_EQ(log.logNum(), 1) << bad;
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(store->read(LogGame::file_name).value.size(), 1u);
+  }
+
+  // A file that does not even decrypt: no .corrupt copy, no notice, numbering from 0.
+  { std::ofstream(dir.path() / LogGame::file_name, std::ios::binary | std::ios::trunc) << "garbage"; }
+  restart();
+  bool told = false;
+  store->set_damage_listener([&](const std::string&) { told = true; });
+  auto log = make_log();
+  log.add_log("游戏开始.", "系统", "T9");
+  EXPECT_EQ(log.logNum(), 1);
+  EXPECT_FALSE(told);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "GameLog.sav.corrupt"));
+}
+
+TEST_F(LogFixture, EveryEntryIsOnFileAfterEachAdd) {
+  auto log = make_log();
+  for (int i = 0; i < 300; ++i) {
+    log.add_log(QString("条目%1").arg(i), "基本", "T1");
+    if (i % 97 == 0) {
+      const RecordRead read = store->read(LogGame::file_name);  // read-your-writes
+      ASSERT_TRUE(read.found());
+      EXPECT_EQ(read.value.size(), static_cast<std::size_t>(i + 1));
+    }
+  }
+  restart();
+  auto again = make_log();
+  again.load_log();
+  EXPECT_EQ(again.all_log(), log.all_log());
+}
+
+}  // namespace
+}  // namespace wuxin
