@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace wuxin {
+
+// Finding controls the way a player would: by name, and only when they can be seen and hit.
+namespace item_probe {
+
+std::vector<QQuickItem*> named(QQuickWindow& window, const QString& name);
+
+// Visible, enabled, not faded out, inside the window, and the topmost thing at its centre is
+// the item itself or one of its children.
+bool can_be_hit(QQuickWindow& window, QQuickItem& item);
+
+QQuickItem* first_hittable(QQuickWindow& window, const QStringList& names);
+
+}  // namespace item_probe
+}  // namespace wuxin

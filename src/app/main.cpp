@@ -1,0 +1,89 @@
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+#include <wuxin/build_settings.h>
+#include "app/app_shell.h"
+#include "app/command_line.h"
+#include "app/frame_driver.h"
+#include "app/script_player.h"
+#include "foundation/data_dir.h"
+#include "game/game.h"
+#include "game/scene_router.h"
+#include "platform/tap_plugin.h"
+
+namespace {
+
+constexpr bool on_android =
+#if defined(Q_OS_ANDROID)
+    true;
+#else
+    false;
+#endif
+
+int play(QGuiApplication& app, const wuxin::CommandLine& cl) {
+  wuxin::GameOptions options;
+  options.data_dir = wuxin::resolve_data_dir(cl.data_dir);
+  options.seed = cl.seed_given ? cl.seed : std::random_device{}();
+  options.is_android = on_android;  // no store plugin bridge yet: the account stays closed
+
+  wuxin::Game game(std::move(options));
+  wuxin::SceneRouter router;
+  wuxin::AppShell shell(game, router);
+  QQuickWindow* window = shell.load();
+  if (!window) return 1;
+
+  if (cl.script) {
+    wuxin::ScriptPlayer player(*window, game.clock(), QString::fromStdString(cl.script->string()));
+    if (!player.load()) return 1;
+    return player.run();
+  }
+  wuxin::FrameDriver driver(*window, game.clock());
+  return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const wuxin::CommandLine cl =
+      wuxin::parse_command_line(std::vector<std::string>(argv, argv + argc));
+  if (!cl.error.empty()) {
+    std::fprintf(stderr, "wuxin: %s\n", cl.error.c_str());
+    return 2;
+  }
+  if (cl.help) {
+    std::fputs(wuxin::usage_text(), stdout);
+    return 0;
+  }
+  if (cl.version) {
+    std::printf("wuxin %s\n", wuxin::build::version);
+    return 0;
+  }
+  if (cl.script) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*cl.script, ec)) {
+      std::fprintf(stderr, "wuxin: no script file '%s'\n", cl.script->string().c_str());
+      return 2;
+    }
+    // Scripted play draws in software: the same pictures on every machine, no GPU needed.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  }
+
+  QGuiApplication app(argc, argv);
+  QGuiApplication::setOrganizationName(QStringLiteral("wuxin"));
+  QGuiApplication::setApplicationName(QStringLiteral("wuxin"));
+  QGuiApplication::setApplicationVersion(QString::fromLatin1(wuxin::build::version));
+  if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+  // The Game is gone, and its records flushed, before main returns, also after `quit`.
+  return play(app, cl);
+}

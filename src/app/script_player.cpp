@@ -1,0 +1,197 @@
+#include "app/script_player.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "app/item_probe.h"
+
+namespace wuxin {
+
+ScriptPlayer::ScriptPlayer(QQuickWindow& window, Clock& clock, QString file_name)
+    : window_(window), clock_(clock), file_name_(std::move(file_name)), start_(clock.now()) {
+  animation_.install();
+}
+
+ScriptPlayer::~ScriptPlayer() { animation_.uninstall(); }
+
+void ScriptPlayer::report(int line, const QString& what) const {
+  std::fprintf(stderr, "%s:%d: %s\n", qPrintable(file_name_), line, qPrintable(what));
+}
+
+bool ScriptPlayer::load() {
+  QFile f(file_name_);
+  if (!f.open(QIODevice::ReadOnly)) {
+    report(0, QStringLiteral("cannot read the script"));
+    return false;
+  }
+  script_ = parse_script(QString::fromUtf8(f.readAll()));
+  if (!script_.error.isEmpty()) {
+    report(script_.error_line, script_.error);
+    return false;
+  }
+  return true;
+}
+
+int ScriptPlayer::run() {
+  window_.show();
+  // The window needs its first expose before anything can be rendered or hit.
+  for (int i = 0; i < 1000 && !window_.isExposed(); ++i) pump();
+  frame();
+  for (const ScriptCommand& c : script_.commands) {
+    const Outcome o = execute(c);
+    if (!o.ok) {
+      report(c.line, o.what);
+      return 1;
+    }
+    if (quit_) break;
+  }
+  return 0;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::execute(const ScriptCommand& c) {
+  const QString& v = c.verb;
+  if (v == QLatin1String("wait")) {
+    frames(std::llround(c.seconds * frames_per_second));
+    return {};
+  }
+  if (v == QLatin1String("click")) return click(c.words);
+  if (v == QLatin1String("drag")) return drag(c);
+  if (v == QLatin1String("type")) return type(c.rest);
+  if (v == QLatin1String("key")) return key(c.words[0]);
+  if (v == QLatin1String("shot")) return shot(c.rest);
+  if (v == QLatin1String("until")) return run_until(c, true);
+  if (v == QLatin1String("until-not")) return run_until(c, false);
+  if (v == QLatin1String("try")) {
+    execute(c.body.front());
+    return {};
+  }
+  if (v == QLatin1String("quit")) {
+    quit_ = true;
+    return {};
+  }
+  return {false, QStringLiteral("unknown command '%1'").arg(v)};
+}
+
+ScriptPlayer::Outcome ScriptPlayer::run_until(const ScriptCommand& c, bool want_visible) {
+  const QString& name = c.words[0];
+  for (int round = 0; round < until_rounds; ++round) {
+    if (visible(name) == want_visible) return {};
+    for (const ScriptCommand& sub : c.body) {
+      const Outcome o = execute(sub);
+      if (!o.ok || quit_) return o;
+    }
+    frames(frames_per_second / 10);
+  }
+  if (visible(name) == want_visible) return {};
+  return {false,
+          QStringLiteral("%1 still %2 after %3 rounds")
+              .arg(name, want_visible ? QStringLiteral("not visible") : QStringLiteral("visible"))
+              .arg(until_rounds)};
+}
+
+bool ScriptPlayer::visible(const QString& name) {
+  return item_probe::first_hittable(window_, QStringList{name}) != nullptr;
+}
+
+void ScriptPlayer::send_mouse(int type, const QPointF& pos) {
+  const auto t = static_cast<QEvent::Type>(type);
+  const Qt::MouseButton button = t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButtons held = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent e(t, pos, window_.mapToGlobal(pos), button, held, Qt::NoModifier);
+  e.setTimestamp(static_cast<quint64>(frame_ * 1000 / frames_per_second));
+  QCoreApplication::sendEvent(&window_, &e);
+}
+
+ScriptPlayer::Outcome ScriptPlayer::click(const QStringList& names) {
+  QQuickItem* item = item_probe::first_hittable(window_, names);
+  if (!item)
+    return {false, QStringLiteral("no visible %1").arg(names.join(QStringLiteral(" or ")))};
+  const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+  send_mouse(QEvent::MouseButtonPress, centre);
+  frame();
+  send_mouse(QEvent::MouseButtonRelease, centre);
+  frame();
+  return {};
+}
+
+ScriptPlayer::Outcome ScriptPlayer::drag(const ScriptCommand& c) {
+  QQuickItem* item = item_probe::first_hittable(window_, QStringList{c.words[0]});
+  if (!item) return {false, QStringLiteral("no visible %1").arg(c.words[0])};
+  const QPointF from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+  // DX and DY are design-canvas pixels; the canvas is scaled into the window.
+  QQuickItem* canvas = window_.contentItem()->findChild<QQuickItem*>(QStringLiteral("canvas"));
+  const QPointF d(c.words[1].toDouble(), c.words[2].toDouble());
+  const QPointF by = canvas ? canvas->mapToScene(d) - canvas->mapToScene(QPointF(0, 0)) : d;
+  constexpr int steps = 12;
+  send_mouse(QEvent::MouseButtonPress, from);
+  frame();
+  for (int i = 1; i <= steps; ++i) {
+    send_mouse(QEvent::MouseMove, from + by * (static_cast<double>(i) / steps));
+    frame();
+  }
+  send_mouse(QEvent::MouseButtonRelease, from + by);
+  frame();
+  return {};
+}
+
+ScriptPlayer::Outcome ScriptPlayer::type(const QString& text) {
+  QObject* target = QGuiApplication::focusObject();
+  if (!target) return {false, QStringLiteral("no control has the focus")};
+  QInputMethodEvent e;
+  e.setCommitString(text);
+  QCoreApplication::sendEvent(target, &e);
+  frame();
+  return {};
+}
+
+ScriptPlayer::Outcome ScriptPlayer::key(const QString& name) {
+  const int k = *script_key(name);
+  QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window_, &press);
+  QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window_, &release);
+  frame();
+  return {};
+}
+
+ScriptPlayer::Outcome ScriptPlayer::shot(const QString& file) {
+  const QImage image = window_.grabWindow();
+  if (image.isNull()) return {false, QStringLiteral("the window could not be captured")};
+  if (!image.save(file, "PNG")) return {false, QStringLiteral("cannot write %1").arg(file)};
+  return {};
+}
+
+void ScriptPlayer::frames(std::int64_t n) {
+  for (std::int64_t i = 0; i < n; ++i) frame();
+}
+
+// One displayed frame: rules first, then the animations at the same instant, then a render.
+void ScriptPlayer::frame() {
+  ++frame_;
+  const Micros target = start_ + frame_ * 1'000'000 / frames_per_second;
+  clock_.advance(target - clock_.now());
+  animation_.step_to(frame_ * 1000 / frames_per_second);
+  pump();
+  window_.update();
+  QEvent render(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(&window_, &render);
+}
+
+void ScriptPlayer::pump() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // Views torn down by a change of screen go now, not at some later turn of the loop.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace wuxin
