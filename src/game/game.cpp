@@ -2,8 +2,11 @@
 
 #include <QDebug>
 
+#include "battle/fight_info.h"
+#include "game/all_event_in_game.h"
 #include "platform/tap_link.h"
 #include "platform/tap_plugin.h"
+#include "world/global.h"
 #include "world/log_game.h"
 #include "world/signal_bus.h"
 #include <wuxin/build_settings.h>
@@ -28,7 +31,11 @@ Game::Game(GameOptions options)
           options.pass_phrase.empty() ? std::string(build::save_pass_phrase) : options.pass_phrase,
           std::move(options.file_ops))),
       signal_bus_(std::make_unique<SignalBus>()),
-      log_game_(std::make_unique<LogGame>(*records_)) {
+      log_game_(std::make_unique<LogGame>(*records_)),
+      global_(std::make_unique<Global>(*records_, *signal_bus_, *log_game_, *random_, clock_)),
+      all_event_in_game_(std::make_unique<AllEventInGame>(global_->context())),
+      fight_info_(std::make_unique<FightInfo>()) {
+  global_->set_event_factory(all_event_in_game_.get());
   // The player hears of damaged saves once a run; every case goes to the program's log.
   records_->set_damage_listener([this](const std::string& rel) {
     qWarning("damaged record set aside: %s", rel.c_str());

@@ -13,7 +13,10 @@
 
 namespace wuxin {
 
+class AllEventInGame;
+class FightInfo;
 class FileOps;
+class Global;
 class SignalBus;
 class LogGame;
 class TapLink;
@@ -44,6 +47,8 @@ class Game {
   SignalBus& signal_bus() { return *signal_bus_; }
   LogGame& log_game() { return *log_game_; }
   TapLink& tap_link() { return *tap_link_; }
+  Global& global() { return *global_; }
+  FightInfo& fight_info() { return *fight_info_; }
 
   // Text of the one notice shown when a damaged record is set aside.
   static const QString& damaged_record_notice();
@@ -55,6 +60,9 @@ class Game {
   std::unique_ptr<RecordStore> records_;
   std::unique_ptr<SignalBus> signal_bus_;
   std::unique_ptr<LogGame> log_game_;
+  std::unique_ptr<Global> global_;
+  std::unique_ptr<AllEventInGame> all_event_in_game_;
+  std::unique_ptr<FightInfo> fight_info_;  // after global_: it may hold one of its events
   std::unique_ptr<TapLink> tap_link_;
   FrameSubscription record_poll_;
   bool damage_told_ = false;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "battle/fight_info.h"
 #include "game/all_event_in_game.h"
+#include "game/game.h"
 #include "unit/world/world_fixture.h"
 #include "world/events/daoju_event.h"
 
@@ -218,6 +220,17 @@ TEST_F(GlobalTest, EndingTheOpeningMemoryMovesOnToYouyunge) {
   EXPECT_EQ(log_texts().mid(1), (QStringList{"开始执行事件——初始回忆。", "事件执行完毕——初始回忆。",
                                              "发现新场景——游云阁。", "进入场景——游云阁."}));
   EXPECT_EQ(record(Global::file_name)["main_event"], "游云阁");
+}
+
+TEST(GameWorld, TheGameHandsGlobalItsEventTable) {
+  testing::TempDir dir;
+  GameOptions options;
+  options.data_dir = dir.path();
+  Game game(std::move(options));
+  const EventPtr scene = game.global().get_event_by_name("刀锯狱");
+  ASSERT_TRUE(scene);
+  EXPECT_EQ(scene->event_type, "scene");
+  EXPECT_EQ(game.fight_info().enemy_current, nullptr);
 }
 
 }  // namespace
