@@ -3,6 +3,7 @@
 #include "battle/fight_info.h"
 #include "game/all_event_in_game.h"
 #include "game/game.h"
+#include "platform/tap_plugin.h"
 #include "unit/world/world_fixture.h"
 #include "world/events/daoju_event.h"
 
