@@ -52,7 +52,8 @@ TEST(ScriptedRandom, ReturnsQueuedValuesAndFlagsBadScripts) {
   EXPECT_EQ(r.range(1, 3), 1);  // nothing queued
   EXPECT_EQ(r.errors(), 2);
   ASSERT_EQ(r.asked().size(), 4u);
-  EXPECT_EQ(r.asked()[0], std::make_pair<std::int64_t, std::int64_t>(1, 3));
+  EXPECT_EQ(r.asked()[0].first, 1);
+  EXPECT_EQ(r.asked()[0].second, 3);
 }
 
 TEST(Random, ShuffleIsAPermutationDecidedByTheDraws) {

@@ -82,7 +82,7 @@ TEST_F(LogFixture, ReadsTextKeysGapsAndAKeyWrittenTwice) {
 }
 
 TEST_F(LogFixture, AnUnreadableLogCountsAsEmptyAndIsReplacedByTheNextEntry) {
-  for (const std::string bad : {std::string("not json"), std::string("[1,2]")}) {
+  for (const char* bad : {"not json", "[1,2]"}) {
     write_raw_log(bad);
     auto log = make_log();
     log.add_log("游戏开始.", "系统", "T9");
