@@ -20,10 +20,10 @@ namespace wuxin {
 
 ScriptPlayer::ScriptPlayer(QQuickWindow& window, Clock& clock, QString file_name)
     : window_(window), clock_(clock), file_name_(std::move(file_name)), start_(clock.now()) {
-  animation_.install();
+  animation_.engage();
 }
 
-ScriptPlayer::~ScriptPlayer() { animation_.uninstall(); }
+ScriptPlayer::~ScriptPlayer() { animation_.disengage(); }
 
 void ScriptPlayer::report(int line, const QString& what) const {
   std::fprintf(stderr, "%s:%d: %s\n", qPrintable(file_name_), line, qPrintable(what));

@@ -139,7 +139,8 @@ Item {
         SequentialAnimation {
             id: noticeFade
             NumberAnimation { target: notice; property: "opacity"; to: 1; duration: 250 }
-            PauseAnimation { duration: 1800 }
+            // A hold, not a PauseAnimation: Qt times pauses on the wall clock, not on the frame.
+            NumberAnimation { target: notice; property: "opacity"; to: 1; duration: 1800 }
             NumberAnimation { target: notice; property: "opacity"; to: 0; duration: 700 }
         }
         Connections {
