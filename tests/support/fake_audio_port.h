@@ -1,14 +1,16 @@
 #pragma once
 
+#include <utility>
+
 #include <QString>
 #include <QStringList>
 
 #include "platform/audio_port.h"
 
-namespace wuxin {
+namespace wuxin::testing {
 
-// Records every call as one line ("play_music res://a.ogg", "stop_music", ...), so a test can
-// compare what the game asked for. One-shots end only when the test calls finish_once().
+// Records every call as one line ("play_music art/sound/wind.mp3", "stop_music", ...), so a test
+// can compare what the game asked for. A one-shot ends only when the test calls finish_once().
 class FakeAudioPort final : public AudioPort {
  public:
   using AudioPort::AudioPort;
@@ -33,19 +35,24 @@ class FakeAudioPort final : public AudioPort {
   }
   void play_once(const QString& path) override {
     calls << QStringLiteral("play_once ") + path;
-    pending_once << path;
+    once = path;
+  }
+  void stop_once() override {
+    calls << QStringLiteral("stop_once");
+    once.clear();
   }
 
-  // Ends the oldest one-shot still playing, as the real port does when its sound finishes.
+  // Ends the one-shot playing, as the real port does when its sound finishes.
   void finish_once() {
-    if (pending_once.isEmpty()) return;
-    emit one_shot_ended(pending_once.takeFirst());
+    if (once.isEmpty()) return;
+    const QString path = std::exchange(once, QString());
+    emit one_shot_ended(path);
   }
 
   QStringList calls;
   QString music;
   bool paused = false;
-  QStringList pending_once;
+  QString once;  // the one-shot playing
 };
 
-}  // namespace wuxin
+}  // namespace wuxin::testing
