@@ -23,12 +23,14 @@ enum class OnDamage {
 
 struct RecordRead {
   ReadStatus status = ReadStatus::missing;
-  Json value;  // the record when status is ok
+  Json value;        // the record when status is ok
+  std::string what;  // why it is damaged, for logs and the wuxin-save tool
   bool found() const { return status == ReadStatus::ok; }
 };
 
 // Text of a record built on the writer thread, for records too large to copy on every save
-// (the game log). text() must only read immutable state: it runs on the writer thread.
+// (the game log). text() must only read immutable state: it runs on the writer thread, and on
+// the reading thread when a read finds it still queued.
 class RecordText {
  public:
   virtual ~RecordText() = default;
@@ -36,12 +38,19 @@ class RecordText {
 };
 
 // Every record file of the game goes through here. Files are relative paths inside the data
-// directory ("GlobalGameData.sav", "info/playerInfo.sav", "enemy/小工.sav").
+// directory ("GlobalGameData.sav", "info/playerInfo.sav", "enemy/小工.sav"), '/'-separated,
+// without empty, "." or ".." parts; any other path is refused (a failed write, a damaged read).
 //
 // Writes are queued and done by a writer thread: the newest content of each file wins (saves
 // of one file between two writes coalesce), each file is encrypted and replaced atomically
 // (temp file, fsync, rename, fsync of the folder). Reads see content still queued. The
 // subdirectories are created before the first write into them.
+//
+// A failed write leaves the previous file in place and is reported twice: flush() returns
+// false and poll() hands it to the failure listener. Its content is dropped, so reads return
+// what the disk holds until a later save of that file succeeds.
+//
+// One store is used from one thread (the main thread); read_file() from any.
 class RecordStore {
  public:
   RecordStore(std::filesystem::path root, std::string_view pass_phrase,
@@ -66,7 +75,8 @@ class RecordStore {
 
   // Listeners are called on the thread that calls read() or poll(), never on the writer thread.
   void set_damage_listener(std::function<void(const std::string& rel)> fn);
-  void set_failure_listener(std::function<void(const std::string& rel, const std::string& what)> fn);
+  void set_failure_listener(
+      std::function<void(const std::string& rel, const std::string& what)> fn);
   // Delivers write failures reported by the writer thread since the last poll.
   void poll();
 

@@ -1,0 +1,292 @@
+#include "foundation/record_store.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <QtGlobal>
+
+#include "foundation/file_ops.h"
+#include "foundation/save_cipher.h"
+#include "foundation/utf8_path.h"
+
+namespace wuxin {
+
+namespace {
+
+constexpr std::size_t max_file_bytes = save_header_bytes + max_record_bytes + save_tag_bytes;
+
+// Relative, '/'-separated, no empty, "." or ".." part: the same text always names the same file,
+// which the authenticated path relies on, and nothing escapes the data directory.
+bool is_record_path(std::string_view rel) {
+  if (rel.empty() || rel.find('\\') != std::string_view::npos ||
+      rel.find('\0') != std::string_view::npos) {
+    return false;
+  }
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = rel.find('/', start);
+    const std::string_view part = rel.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (end == std::string_view::npos) return true;
+    start = end + 1;
+  }
+}
+
+RecordRead damaged(std::string what) {
+  RecordRead r;
+  r.status = ReadStatus::damaged;
+  r.what = std::move(what);
+  return r;
+}
+
+RecordRead from_text(std::string_view text) {
+  auto value = parse_record(text);
+  if (!value) return damaged("not JSON, or past the size or depth limits");
+  RecordRead r;
+  r.status = ReadStatus::ok;
+  r.value = std::move(*value);
+  return r;
+}
+
+// Reads one file from disk; no side effects.
+RecordRead read_disk(FileOps& fs, const SaveCipher& cipher, const std::filesystem::path& file,
+                     const std::string& rel) {
+  std::string raw;
+  if (const auto ec = fs.read_file(file, max_file_bytes, raw)) {
+    if (ec == std::errc::no_such_file_or_directory) return {};
+    return damaged("cannot be read: " + ec.message());
+  }
+  std::string why;
+  const auto plain = cipher.open(rel, raw, &why);
+  if (!plain) return damaged(why);
+  return from_text(*plain);
+}
+
+struct Op {
+  enum class Kind { text, lazy, remove };
+  Kind kind = Kind::text;
+  std::string text;
+  std::shared_ptr<const RecordText> lazy;
+};
+
+}  // namespace
+
+struct RecordStore::Impl {
+  Impl(std::filesystem::path root_dir, std::string_view pass_phrase, std::shared_ptr<FileOps> ops)
+      : root(std::move(root_dir)),
+        fs(ops ? std::move(ops) : std::make_shared<FileOps>()),
+        cipher(pass_phrase),
+        writer([this] { run(); }) {}
+
+  ~Impl() {
+    {
+      const std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    work_cv.notify_one();
+    writer.join();
+    for (const auto& [rel, what] : failures) {
+      qWarning("wuxin: record %s was not saved: %s", rel.c_str(), what.c_str());
+    }
+  }
+
+  std::filesystem::path file_of(const std::string& rel) const { return root / path_from_utf8(rel); }
+
+  void enqueue(const std::string& rel, Op op) {
+    const bool valid = is_record_path(rel);
+    std::unique_lock lock(mutex);
+    if (!valid) {
+      failures.emplace_back(rel, "not a record path");
+      failed_since_flush = true;
+      return;
+    }
+    auto [it, added] = pending.try_emplace(rel);
+    it->second = std::move(op);
+    if (added) order.push_back(rel);
+    lock.unlock();
+    work_cv.notify_one();
+  }
+
+  // The newest content the store holds for rel that is not yet on disk.
+  std::optional<Op> queued(const std::string& rel) {
+    const std::lock_guard lock(mutex);
+    if (const auto it = pending.find(rel); it != pending.end()) return it->second;
+    if (in_flight && in_flight->first == rel) return in_flight->second;
+    return std::nullopt;
+  }
+
+  void run() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      work_cv.wait(lock, [this] { return stopping || !order.empty(); });
+      if (order.empty()) return;
+      std::string rel = std::move(order.front());
+      order.pop_front();
+      auto node = pending.extract(rel);
+      in_flight.emplace(std::move(rel), std::move(node.mapped()));
+      lock.unlock();
+      std::string error;
+      try {
+        error = store(in_flight->first, in_flight->second);
+      } catch (const std::exception& e) {
+        error = in_flight->first + ": " + e.what();
+      }
+      lock.lock();
+      if (!error.empty()) {
+        failures.emplace_back(in_flight->first, std::move(error));
+        failed_since_flush = true;
+      }
+      in_flight.reset();
+      if (order.empty()) idle_cv.notify_all();
+    }
+  }
+
+  // Runs on the writer thread. Returns what went wrong, or nothing.
+  std::string store(const std::string& rel, const Op& op) {
+    const auto target = file_of(rel);
+    const auto dir = target.parent_path();
+    const auto failed = [&rel](const char* step, std::error_code ec) {
+      return std::string(step) + " " + rel + ": " + ec.message();
+    };
+    if (op.kind == Op::Kind::remove) {
+      if (!fs->exists(target)) return {};
+      if (const auto ec = fs->remove(target)) return failed("removing", ec);
+      if (const auto ec = fs->sync_dir(dir)) return failed("syncing the folder of", ec);
+      return {};
+    }
+    const std::string text = op.kind == Op::Kind::lazy ? op.lazy->text() : op.text;
+    if (text.size() > max_record_bytes) return "writing " + rel + ": record too large";
+    const std::string sealed = cipher.seal(rel, text);
+
+    if (!fs->exists(dir)) {
+      if (const auto ec = fs->create_directories(dir)) return failed("creating the folder of", ec);
+      // The new folder's entry must be durable too, or a crash can lose the whole folder.
+      if (const auto ec = fs->sync_dir(dir.parent_path()))
+        return failed("syncing the parent folder of", ec);
+    }
+    auto tmp = target;
+    tmp += ".tmp";
+    const auto abandon = [&](const char* step, std::error_code ec) {
+      fs->remove(tmp);
+      return failed(step, ec);
+    };
+    if (const auto ec = fs->write_file(tmp, sealed)) return abandon("writing", ec);
+    if (const auto ec = fs->sync_file(tmp)) return abandon("syncing", ec);
+    if (const auto ec = fs->rename(tmp, target)) return abandon("replacing", ec);
+    // The new content is in place; only its durability across a power cut is in doubt.
+    if (const auto ec = fs->sync_dir(dir)) return failed("syncing the folder of", ec);
+    return {};
+  }
+
+  const std::filesystem::path root;
+  const std::shared_ptr<FileOps> fs;
+  const SaveCipher cipher;
+
+  std::mutex mutex;
+  std::condition_variable work_cv;
+  std::condition_variable idle_cv;
+  std::deque<std::string> order;  // files with pending content, oldest first
+  std::unordered_map<std::string, Op> pending;
+  std::optional<std::pair<std::string, Op>> in_flight;  // only the writer changes its Op
+  std::vector<std::pair<std::string, std::string>> failures;
+  bool failed_since_flush = false;
+  bool stopping = false;
+
+  std::function<void(const std::string&)> damage_listener;
+  std::function<void(const std::string&, const std::string&)> failure_listener;
+
+  std::thread writer;  // last, so it starts once everything above exists
+};
+
+RecordStore::RecordStore(std::filesystem::path root, std::string_view pass_phrase,
+                         std::shared_ptr<FileOps> fs)
+    : root_(std::move(root)), impl_(std::make_unique<Impl>(root_, pass_phrase, std::move(fs))) {}
+
+RecordStore::~RecordStore() { flush(); }
+
+// Read-your-writes: queued content wins over the disk. A write that failed is dropped from the
+// queue, so later reads return what the disk holds (the previous record, or missing) until a
+// new save of that file succeeds; the game never reads back content a restart would not see.
+RecordRead RecordStore::read(const std::string& rel, OnDamage on_damage) {
+  if (!is_record_path(rel)) return damaged("not a record path");
+  if (const auto op = impl_->queued(rel)) {
+    if (op->kind == Op::Kind::remove) return {};
+    return from_text(op->kind == Op::Kind::lazy ? op->lazy->text() : op->text);
+  }
+  const auto file = impl_->file_of(rel);
+  RecordRead r = read_disk(*impl_->fs, impl_->cipher, file, rel);
+  if (r.status != ReadStatus::damaged || on_damage == OnDamage::treat_as_empty) return r;
+
+  // Kept for support, and out of the way so the owner's next save does not overwrite it.
+  auto aside = file;
+  aside += ".corrupt";
+  if (const auto ec = impl_->fs->rename(file, aside)) {
+    r.what += "; not set aside: " + ec.message();
+  }
+  if (impl_->damage_listener) impl_->damage_listener(rel);
+  return r;
+}
+
+bool RecordStore::exists(const std::string& rel) {
+  if (!is_record_path(rel)) return false;
+  if (const auto op = impl_->queued(rel)) return op->kind != Op::Kind::remove;
+  return impl_->fs->exists(impl_->file_of(rel));
+}
+
+void RecordStore::write(const std::string& rel, const Json& value) {
+  impl_->enqueue(rel, Op{Op::Kind::text, dump_record(value), nullptr});
+}
+
+void RecordStore::write_text(const std::string& rel, std::string json_text) {
+  impl_->enqueue(rel, Op{Op::Kind::text, std::move(json_text), nullptr});
+}
+
+void RecordStore::write_text(const std::string& rel, std::shared_ptr<const RecordText> text) {
+  impl_->enqueue(rel, Op{Op::Kind::lazy, {}, std::move(text)});
+}
+
+void RecordStore::remove(const std::string& rel) {
+  impl_->enqueue(rel, Op{Op::Kind::remove, {}, nullptr});
+}
+
+bool RecordStore::flush() {
+  std::unique_lock lock(impl_->mutex);
+  impl_->idle_cv.wait(lock, [this] { return impl_->order.empty() && !impl_->in_flight; });
+  return !std::exchange(impl_->failed_since_flush, false);
+}
+
+void RecordStore::set_damage_listener(std::function<void(const std::string& rel)> fn) {
+  impl_->damage_listener = std::move(fn);
+}
+
+void RecordStore::set_failure_listener(
+    std::function<void(const std::string& rel, const std::string& what)> fn) {
+  impl_->failure_listener = std::move(fn);
+}
+
+void RecordStore::poll() {
+  // Without a listener they stay queued, and are logged when the store closes.
+  if (!impl_->failure_listener) return;
+  std::vector<std::pair<std::string, std::string>> failures;
+  {
+    const std::lock_guard lock(impl_->mutex);
+    failures.swap(impl_->failures);
+  }
+  for (const auto& [rel, what] : failures) impl_->failure_listener(rel, what);
+}
+
+RecordRead RecordStore::read_file(const std::filesystem::path& root, const std::string& rel,
+                                  std::string_view pass_phrase) {
+  if (!is_record_path(rel)) return damaged("not a record path");
+  FileOps fs;
+  const SaveCipher cipher(pass_phrase);
+  return read_disk(fs, cipher, root / path_from_utf8(rel), rel);
+}
+
+}  // namespace wuxin

@@ -1,0 +1,105 @@
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "foundation/random.h"
+#include "foundation/record_store.h"
+#include "unit/foundation/record_fixture.h"
+
+namespace wuxin {
+namespace {
+
+using testing::TempDir;
+using testing::test_pass_phrase;
+
+const std::vector<std::string> rels = {"GlobalGameData.sav", "info/playerInfo.sav",
+                                       "enemy/小工.sav"};
+
+// A record whose parts agree with each other, so a mix of two writes would show.
+Json record(std::int64_t round, std::int64_t n) {
+  Json v;
+  v["round"] = round;
+  v["n"] = n;
+  v["pad"] = std::string(static_cast<std::size_t>(1500 + n % 700), static_cast<char>('a' + n % 26));
+  v["check"] = round * 1'000'003 + n * 7 + (1500 + n % 700);
+  return v;
+}
+
+bool whole(const Json& v) {
+  const auto round = get_whole(v, "round", -1);
+  const auto n = get_whole(v, "n", -1);
+  return round >= 0 && n >= 0 && v == record(round, n);
+}
+
+// Saves every record in a loop until killed. Runs in the forked child: the store (and its
+// thread) is made only after the fork.
+[[noreturn]] void save_forever(const std::filesystem::path& root, std::int64_t round,
+                               int started_fd) {
+  {
+    RecordStore store(root, test_pass_phrase);
+    for (std::int64_t n = 1;; ++n) {
+      for (const auto& rel : rels) store.write(rel, record(round, n));
+      if (n == 1) {
+        store.flush();
+        const char c = 'x';
+        if (::write(started_fd, &c, 1) != 1) ::_exit(3);
+      }
+    }
+  }
+}
+
+TEST(RecordStoreCrash, EveryRecordReadsBackWholeAfterAKillAtAnyMoment) {
+  TempDir dir;
+  {
+    RecordStore store(dir.path(), test_pass_phrase);
+    for (const auto& rel : rels) store.write(rel, record(0, 0));
+    ASSERT_TRUE(store.flush());
+  }
+  SeededRandom random(20260101);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(12);
+  int kills = 0;
+  int kills_mid_write = 0;
+  for (; kills < 200 && std::chrono::steady_clock::now() < deadline; ++kills) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(fds[0]);
+      save_forever(dir.path(), kills + 1, fds[1]);
+    }
+    ::close(fds[1]);
+    char c = 0;
+    const auto started = ::read(fds[0], &c, 1);
+    ::close(fds[0]);
+    if (started == 1) {
+      std::this_thread::sleep_for(std::chrono::microseconds(random.range(0, 15'000)));
+    }
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_EQ(started, 1) << "the saving child died on its own, status " << status;
+
+    for (const auto& rel : rels) {
+      kills_mid_write += std::filesystem::exists(dir.path() / (rel + ".tmp")) ? 1 : 0;
+      const auto r = RecordStore::read_file(dir.path(), rel, test_pass_phrase);
+      ASSERT_EQ(r.status, ReadStatus::ok) << rel << " after kill " << kills << ": " << r.what;
+      ASSERT_TRUE(whole(r.value)) << rel << " after kill " << kills;
+    }
+  }
+  RecordProperty("kills", kills);
+  RecordProperty("kills_mid_write", kills_mid_write);
+  EXPECT_GE(kills, 50);
+  EXPECT_GT(kills_mid_write, 0);  // some kills did land inside a write
+}
+
+}  // namespace
+}  // namespace wuxin
