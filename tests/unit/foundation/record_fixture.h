@@ -8,23 +8,11 @@
 #include <string>
 
 #include "foundation/file_ops.h"
+#include "support/temp_dir.h"
 
 namespace wuxin::testing {
 
 inline constexpr char test_pass_phrase[] = "test-pass-phrase-0123456789a";
-
-// A fresh directory, removed with everything in it at the end of the test.
-class TempDir {
- public:
-  TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  ~TempDir();
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 std::string read_bytes(const std::filesystem::path& file);
 void write_bytes(const std::filesystem::path& file, const std::string& bytes);
