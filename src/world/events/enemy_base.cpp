@@ -1,6 +1,17 @@
 #include "world/events/enemy_base.h"
 
+#include <algorithm>
+
+#include "foundation/random.h"
+#include "foundation/record_store.h"
+
 namespace wuxin {
+
+namespace {
+
+constexpr std::int64_t top_skill_level = 20;
+
+}  // namespace
 
 EnemyBase::EnemyBase(const WorldContext& ctx, Profile profile)
     : Event_Base(ctx, profile.name), profile_(std::move(profile)) {}
@@ -30,6 +41,66 @@ void EnemyBase::set_initial_data() {
   event_show_name = true;
 }
 
+void EnemyBase::set_enemy_info() {
+  if (load_enemy_info(event_name)) return;
+  level = profile_.figures.level;
+  HP = profile_.figures.HP;
+  AP = profile_.figures.AP;
+  MP = profile_.figures.MP;
+  hasCard = profile_.figures.hasCard;
+  if (!has_skill_) set_skill_of_enemy();
+  save_enemy_info();
+}
+
+Json EnemyBase::enemy_info_json() const {
+  Json cards = Json::array();
+  for (const QString& c : hasCard) cards.push_back(c.toStdString());
+  Json j = Json::object();
+  j["level"] = level;
+  j["HP"] = HP;
+  j["AP"] = AP;
+  j["MP"] = MP;
+  j["hasCard"] = std::move(cards);
+  j["hasSkill"] = hasSkill.to_json();
+  return j;
+}
+
+void EnemyBase::save_enemy_info() {
+  ctx_.records.write(enemy_record_path(event_name), enemy_info_json());
+}
+
+bool EnemyBase::load_enemy_info(const QString& name_of_enemy) {
+  const RecordRead read = ctx_.records.read(enemy_record_path(name_of_enemy));
+  if (!read.found() || !read.value.is_object()) return false;
+  const Json& r = read.value;
+  level = get_whole(r, "level", level);
+  HP = get_whole(r, "HP", HP);
+  AP = get_whole(r, "AP", AP);
+  MP = get_whole(r, "MP", MP);
+  if (const auto it = r.find("hasCard"); it != r.end() && it->is_array()) {
+    hasCard.clear();
+    for (const Json& c : *it)
+      if (c.is_string()) hasCard << QString::fromStdString(c.get<std::string>());
+  }
+  if (const auto it = r.find("hasSkill"); it != r.end() && it->is_object()) {
+    hasSkill = SkillLevels::from_json(*it);
+    has_skill_ = true;
+  }
+  return true;
+}
+
+void EnemyBase::set_skill_of_enemy() {
+  std::int64_t left = level;
+  for (const MindState s :
+       {MindState::tanyu, MindState::chenfen, MindState::chinian, MindState::manao}) {
+    const std::int64_t n = ctx_.random.range(0, std::min(left, top_skill_level));
+    hasSkill[s] = n;
+    left -= n;
+  }
+  hasSkill.yizheng = left;
+  has_skill_ = true;
+}
+
 bool EnemyBase::arm_countdown() {
   if (event_max_pro < 0) return false;
   if (event_pro <= 0 && event_max_pro > 0) event_pro = attack_again_after;
@@ -47,6 +118,22 @@ bool EnemyBase::countdown_second() {
 
 void EnemyBase::set_pro_by_fuhuo() {
   if (event_max_pro > 0) event_pro += revival_delay;
+  save_event();
+}
+
+void EnemyBase::use_fu(EnemyFu fu) {
+  switch (fu) {
+    case EnemyFu::tancha:
+      show_event_refer = true;
+      break;
+    case EnemyFu::qusan:
+      event_max_pro += qusan_delay;
+      event_pro += qusan_delay;
+      break;
+    case EnemyFu::zhenhun:
+      event_max_pro = event_pro = frozen;
+      break;
+  }
   save_event();
 }
 

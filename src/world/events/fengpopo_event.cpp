@@ -3,8 +3,18 @@
 namespace wuxin {
 
 FengpopoEvent::FengpopoEvent(const WorldContext& ctx)
-    : EnemyBase(ctx, {own_name, 250, QStringLiteral("乖宝宝，来婆婆这里有糖吃。"),
-                      QStringLiteral("art/pic/enemy/fengpopo.png"),
-                      QStringLiteral("art/sound/enemy/fengpopo.mp3")}) {}
+    : EnemyBase(ctx, {.name = own_name,
+                      .countdown = 250,
+                      .refer = QStringLiteral("乖宝宝，来婆婆这里有糖吃。"),
+                      .pic = QStringLiteral("art/pic/enemy/fengpopo.png"),
+                      .sound = QStringLiteral("art/sound/enemy/fengpopo.mp3"),
+                      .figures = {
+                          .level = 4,
+                          .HP = 15,
+                          .AP = 1,
+                          .MP = 5,
+                          .hasCard = {QStringLiteral("Gedang1Card"), QStringLiteral("Gedang2Card"),
+                                      QStringLiteral("Gongji2Card"), QStringLiteral("Gedang2Card"),
+                                      QStringLiteral("Zhuanzhufangyu")}}}) {}
 
 }  // namespace wuxin

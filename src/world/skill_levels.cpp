@@ -1,0 +1,36 @@
+#include "world/skill_levels.h"
+
+namespace wuxin {
+
+namespace {
+
+constexpr std::array<std::int64_t SkillLevels::*, 5> member_of = {
+    &SkillLevels::tanyu, &SkillLevels::chenfen, &SkillLevels::chinian, &SkillLevels::manao,
+    &SkillLevels::yizheng};
+
+constexpr std::array<std::string_view, 5> key_of = {"tanyu", "chenfen", "chinian", "manao",
+                                                    "yizheng"};
+
+std::size_t index(MindState s) { return static_cast<std::size_t>(s); }
+
+}  // namespace
+
+std::string_view SkillLevels::key(MindState s) { return key_of[index(s)]; }
+
+std::int64_t& SkillLevels::operator[](MindState s) { return this->*member_of[index(s)]; }
+
+std::int64_t SkillLevels::operator[](MindState s) const { return this->*member_of[index(s)]; }
+
+Json SkillLevels::to_json() const {
+  Json j = Json::object();
+  for (const MindState s : all) j[std::string(key(s))] = (*this)[s];
+  return j;
+}
+
+SkillLevels SkillLevels::from_json(const Json& obj) {
+  SkillLevels levels;
+  for (const MindState s : all) levels[s] = get_whole(obj, key(s), 0);
+  return levels;
+}
+
+}  // namespace wuxin
