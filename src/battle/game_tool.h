@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+#include "world/skill_levels.h"
+
+namespace wuxin {
+
+// Small helpers the battle shares with the screens that show a combatant.
+class GameTool {
+ public:
+  // A combatant's initiative points: what its greed level gives.
+  static std::int64_t get_xianshou_by_skill(const SkillLevels& skill);
+};
+
+}  // namespace wuxin
