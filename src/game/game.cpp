@@ -4,6 +4,8 @@
 
 #include "battle/fight_info.h"
 #include "game/all_event_in_game.h"
+#include "goods/goods_info.h"
+#include "platform/ad.h"
 #include "platform/tap_link.h"
 #include "platform/tap_plugin.h"
 #include "world/global.h"
@@ -52,6 +54,11 @@ Game::Game(GameOptions options)
   tap_link_ = std::make_unique<TapLink>(*signal_bus_, std::move(options.tap_plugin),
                                         options.is_android);
   tap_link_->start();
+
+  goods_info_ = std::make_unique<GoodsInfo>(*records_, *signal_bus_, *global_);
+  ad_ = std::make_unique<Ad>(*signal_bus_, std::move(options.ad_plugin), options.is_android,
+                             [this] { goods_info_->add_ad_coin(); });
+  ad_->start();
 }
 
 Game::~Game() {

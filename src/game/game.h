@@ -10,13 +10,16 @@
 #include "foundation/clock.h"
 #include "foundation/random.h"
 #include "foundation/record_store.h"
+#include "platform/ad_plugin.h"
 
 namespace wuxin {
 
+class Ad;
 class AllEventInGame;
 class FightInfo;
 class FileOps;
 class Global;
+class GoodsInfo;
 class SignalBus;
 class LogGame;
 class TapLink;
@@ -28,6 +31,7 @@ struct GameOptions {
   std::unique_ptr<Random> random;             // a test's ScriptedRandom, or none for SeededRandom
   std::shared_ptr<FileOps> file_ops;          // a test's failing file system, or none
   std::unique_ptr<TapPlugin> tap_plugin;      // the store plugin; none on desktop
+  std::unique_ptr<AdPlugin> ad_plugin;        // the rewarded-video plugin; none on desktop
   bool is_android = false;
   std::string pass_phrase;                    // empty: the build's save pass phrase
 };
@@ -49,6 +53,8 @@ class Game {
   TapLink& tap_link() { return *tap_link_; }
   Global& global() { return *global_; }
   FightInfo& fight_info() { return *fight_info_; }
+  GoodsInfo& goods_info() { return *goods_info_; }
+  Ad& ad() { return *ad_; }
 
   // Text of the one notice shown when a damaged record is set aside.
   static const QString& damaged_record_notice();
@@ -64,6 +70,8 @@ class Game {
   std::unique_ptr<AllEventInGame> all_event_in_game_;
   std::unique_ptr<FightInfo> fight_info_;  // after global_: it may hold one of its events
   std::unique_ptr<TapLink> tap_link_;
+  std::unique_ptr<GoodsInfo> goods_info_;
+  std::unique_ptr<Ad> ad_;  // after goods_info_: it grants ad coins into it
   FrameSubscription record_poll_;
   bool damage_told_ = false;
 };
