@@ -93,7 +93,7 @@ TEST_F(ScriptedPlay, UntilTryAndKeysDriveTheRealWindow) {
                                                "key Back\n"
                                                "key Escape\n"
                                                "try click login_button\n"
-                                               "until-not start_screen click start_game\n"
+                                               "until-not start_screen drag start_game 0 10\n"
                                                "until scene_title\n"
                                                "quit\n"
                                                "click nothing_after_quit\n")));

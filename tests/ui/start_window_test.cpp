@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <QKeyEvent>
@@ -7,12 +11,14 @@
 #include <QTest>
 
 #include "app/app_shell.h"
+#include "app/frame_driver.h"
 #include "app/item_probe.h"
 #include "app/lockstep_animation_driver.h"
 #include "game/game.h"
 #include "game/scene_router.h"
 #include "platform/tap_link.h"
 #include "platform/tap_plugin.h"
+#include "support/fake_tap_plugin.h"
 #include "support/temp_dir.h"
 
 namespace wuxin {
@@ -21,9 +27,14 @@ namespace {
 // The real window and views on a fresh game, with time moved by hand.
 class StartWindow : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { open({}, false); }
+  void open(std::unique_ptr<TapPlugin> plugin, bool android) {
+    shell.reset();
+    game.reset();
     GameOptions options;
     options.data_dir = dir.path();
+    options.tap_plugin = std::move(plugin);
+    options.is_android = android;
     game = std::make_unique<Game>(std::move(options));
     shell = std::make_unique<AppShell>(*game, router);
     window = shell->load();
@@ -32,6 +43,7 @@ class StartWindow : public ::testing::Test {
     animations.engage();
   }
   void TearDown() override {
+    driver.reset();
     animations.disengage();
     shell.reset();
     game.reset();
@@ -56,6 +68,7 @@ class StartWindow : public ::testing::Test {
   SceneRouter router;
   std::unique_ptr<AppShell> shell;
   QQuickWindow* window = nullptr;
+  std::unique_ptr<FrameDriver> driver;
   LockstepAnimationDriver animations;
   qint64 ms = 0;
 };
@@ -104,6 +117,43 @@ TEST_F(StartWindow, AStatusTextShowsOnTheNoticeLineAndFadesAway) {
   EXPECT_GT(notice->opacity(), 0.9);
   advance(5.0);
   EXPECT_DOUBLE_EQ(notice->opacity(), 0.0);
+}
+
+TEST_F(StartWindow, OnAndroidTheLoginButtonAsksThePluginAndTheLoginOpensTheWay) {
+  auto plugin = std::make_unique<testing::FakeTapPlugin>();
+  testing::FakeTapPlugin* tap = plugin.get();
+  open(std::move(plugin), true);
+  advance(2.5);
+  EXPECT_FALSE(hittable("start_game"));
+  QQuickItem* login = item_probe::first_hittable(*window, {QStringLiteral("login_button")});
+  ASSERT_NE(login, nullptr);
+  const QPointF centre = login->mapToScene(QPointF(login->width() / 2, login->height() / 2));
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+  EXPECT_EQ(tap->login_calls, 1);
+
+  emit tap->loginSuccess(QVariant());
+  emit tap->checkSuccess();
+  advance(0.1);
+  EXPECT_FALSE(hittable("login_button"));
+  EXPECT_TRUE(hittable("start_game"));
+}
+
+TEST_F(StartWindow, TheFrameDriverFollowsRealTimeButCapsAStalledFrame) {
+  std::vector<Micros> steps;
+  Micros last = game->clock().now();
+  FrameSubscription sub = game->clock().on_frame([&] {
+    steps.push_back(game->clock().now() - last);
+    last = game->clock().now();
+  });
+  animations.disengage();
+  driver = std::make_unique<FrameDriver>(*window, game->clock());
+  QTest::qWait(200);
+  ASSERT_GT(steps.size(), 2u) << "the window keeps asking for frames";
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));  // a stalled frame
+  QTest::qWait(100);
+  EXPECT_LE(*std::max_element(steps.begin(), steps.end()), millis(100));
+  EXPECT_GT(game->clock().now(), millis(150));
+  EXPECT_LT(game->clock().now(), millis(700) + millis(100)) << "no frame counts twice";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ Item {
     id: button
     property alias text: label.text
     property color ink: Theme.cinnabar
+    property real spacing: 18
     signal clicked()
     width: 620
     height: 170
@@ -22,7 +23,7 @@ Item {
         font.family: Theme.serif
         font.bold: true
         font.pixelSize: 68
-        font.letterSpacing: 18
+        font.letterSpacing: button.spacing
     }
     MouseArea {
         id: area

@@ -169,6 +169,7 @@ Item {
             objectName: "login_button"
             text: root.presenter.login_text
             ink: Theme.cinnabarDeep
+            spacing: 4
             visible: root.presenter.login_visible
             onClicked: root.presenter.login()
         }

@@ -66,6 +66,6 @@ QString StartScreen::information() const {
 }
 QString StartScreen::seal() const { return QStringLiteral("五心"); }
 QString StartScreen::start_text() const { return QStringLiteral("开始游戏"); }
-QString StartScreen::login_text() const { return QStringLiteral("TapTap 登录"); }
+QString StartScreen::login_text() const { return QStringLiteral("TapTap登录"); }
 
 }  // namespace wuxin
