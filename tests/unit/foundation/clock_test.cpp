@@ -37,10 +37,10 @@ TEST(Clock, RepeatingTimerFiresOncePerPeriodSpannedAndSeesItsOwnTime) {
 TEST(Clock, TimerMayStopRestartOrDestroyItselfAndOthersInsideCallbacks) {
   Clock clock;
   int self_count = 0;
+  auto self = std::make_unique<Timer>(clock);  // created first, so it fires first
   auto victim = std::make_unique<Timer>(clock);
   int victim_count = 0;
   victim->set_callback([&] { ++victim_count; });
-  auto self = std::make_unique<Timer>(clock);
   self->set_callback([&] {
     ++self_count;
     victim.reset();  // due at the same instant, must not fire after being destroyed

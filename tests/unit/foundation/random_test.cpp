@@ -20,8 +20,7 @@ TEST(SeededRandom, SameSeedSameDrawsAndPinnedValues) {
   SeededRandom c(7);
   std::vector<std::int64_t> first;
   for (int i = 0; i < 8; ++i) first.push_back(c.range(0, 99));
-  SeededRandom d(7);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(d.range(0, 99), first[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(first, (std::vector<std::int64_t>{15, 50, 78, 46, 21, 28, 9, 18}));
 }
 
 TEST(SeededRandom, RangesAreInclusiveAndCoverBothEnds) {
