@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "game/scene_router.h"
 #include "platform/tap_link.h"
+#include "screens/battle/battle_screen.h"
 #include "screens/scene/scene_screen.h"
 #include "screens/start/start_screen.h"
 
@@ -31,8 +32,11 @@ void ScreenHost::open() {
   } else if (current_ == SceneRouter::scene) {
     presenter_ = std::make_unique<SceneScreen>();
     view_ = view_url("SceneScreen.qml");
+  } else if (current_ == SceneRouter::battle) {
+    presenter_ = std::make_unique<BattleScreen>(game_.fight_info(), router_);
+    view_ = view_url("BattleScreen.qml");
   } else {
-    view_ = QUrl();  // the battle screen is not built yet
+    view_ = QUrl();
   }
   emit screen_changed();
 }
