@@ -11,6 +11,7 @@
 #include "foundation/random.h"
 #include "foundation/record_store.h"
 #include "platform/ad_plugin.h"
+#include "platform/tap_plugin.h"
 
 namespace wuxin {
 
