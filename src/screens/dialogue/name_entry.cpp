@@ -1,0 +1,43 @@
+#include "screens/dialogue/name_entry.h"
+
+#include "dialogue/player_name.h"
+
+namespace wuxin {
+
+void NameEntry::edit(const QString& text) {
+  if (done_) return;
+  text_ = text;
+  const NameEntryState s = name_entry_after_edit(text_);
+  accept_enabled_ = s.accept_enabled;
+  hint_visible_ = s.hint_visible;
+  preview_visible_ = s.preview_visible;
+  preview_ = s.preview;
+  emit changed();
+}
+
+void NameEntry::accept() {
+  if (done_ || !accept_enabled_) return;
+  const QString name = clean_player_name(text_);
+  if (text_ != name) {
+    text_ = name;
+    emit text_written_back();
+  }
+  if (name.isEmpty()) {
+    accept_enabled_ = false;
+    hint_visible_ = true;
+    preview_visible_ = false;
+    preview_.clear();
+    emit changed();
+    return;
+  }
+  done_ = true;  // the layer removes the panel; a second press must not name twice
+  emit accepted(name);
+}
+
+void NameEntry::hide() {
+  if (done_) return;
+  done_ = true;
+  emit hidden();
+}
+
+}  // namespace wuxin
