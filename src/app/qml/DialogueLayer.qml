@@ -20,13 +20,17 @@ Item {
         }
     }
 
-    Loader {
-        id: nameEntry
-        anchors.fill: parent
-        z: root.presenter.name_entry_z
-        active: root.presenter.name_entry !== null
-        sourceComponent: NameEntry { presenter: root.presenter.name_entry }
+    // A list of none or one, so that a panel being removed never sees its presenter go null.
+    Repeater {
+        model: root.presenter.name_entry ? [root.presenter.name_entry] : []
+        delegate: NameEntry {
+            required property QtObject modelData
+            width: root.width
+            height: root.height
+            z: root.presenter.name_entry_z
+            presenter: modelData
+        }
         // The keys go back to the dialogue once the name is written.
-        onActiveChanged: if (!active && windows.count > 0) windows.itemAt(windows.count - 1).forceActiveFocus()
+        onItemRemoved: if (windows.count > 0) windows.itemAt(windows.count - 1).forceActiveFocus()
     }
 }
