@@ -31,13 +31,11 @@ Item {
         font.pixelSize: 64
         font.letterSpacing: 40
     }
-    CardPicture {
+    EventArt {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 420
         width: 700; height: 700
         pic: root.presenter.enemy_pic
-        name: root.presenter.enemy_name
-        kind: "enemy"
     }
     BrushStroke {
         anchors.horizontalCenter: parent.horizontalCenter

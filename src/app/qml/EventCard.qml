@@ -25,14 +25,12 @@ Item {
         enabled: !root.sceneCard
     }
 
-    CardPicture {
+    EventArt {
         id: picture
         x: 30; y: 30
         width: parent.width - 60
         height: root.sceneCard ? 600 : 440
         pic: root.presenter ? root.presenter.pic : ""
-        name: root.presenter ? root.presenter.name : ""
-        kind: root.presenter ? root.presenter.kind : ""
     }
     Seal {
         visible: text.length > 0
@@ -111,10 +109,10 @@ Item {
             style: Text.Outline
             styleColor: Theme.ink
             scale: root.presenter ? root.presenter.gain_scale : 1
-            transformOrigin: Item.Left
+            transformOrigin: Item.Center
             font.family: Theme.serif
             font.bold: true
-            font.pixelSize: 56
+            font.pixelSize: 72
             anchors.right: parent.right
         }
     }
@@ -152,7 +150,7 @@ Item {
     Text {
         objectName: "card_detail"
         visible: root.presenter && root.presenter.detail_visible
-        x: 70; y: name.y + name.height + 50
+        x: 70; y: progress.visible ? progress.y + 70 : name.y + name.height + 50
         width: parent.width - 140
         text: root.presenter ? root.presenter.detail_text : ""
         textFormat: Text.PlainText

@@ -6,7 +6,7 @@ Item {
     objectName: presenter ? "found_" + presenter.event_name : ""
     property QtObject presenter
     width: 164
-    height: 300
+    height: 290
 
     Rectangle {
         id: frame
@@ -16,14 +16,12 @@ Item {
         border.color: area.pressed ? Theme.cinnabar : Theme.inkMist
         border.width: 3
     }
-    CardPicture {
+    EventArt {
         id: picture
         x: 8; y: 8
         width: parent.width - 16
         height: 160
         pic: root.presenter ? root.presenter.pic : ""
-        name: root.presenter ? root.presenter.name : ""
-        kind: root.presenter ? root.presenter.kind : ""
     }
     Text {
         id: name

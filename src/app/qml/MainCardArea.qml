@@ -96,17 +96,17 @@ Item {
                     lineHeight: 1.1
                 }
                 Flickable {
-                    x: 70; y: 15
+                    x: 70; y: 4
                     width: parent.width - 86
-                    height: 300
+                    height: parent.height - 8
                     clip: true
                     contentWidth: row.width
                     flickableDirection: Flickable.HorizontalFlick
                     Row {
                         id: row
                         spacing: 16
-                        leftPadding: 12
-                        topPadding: 0
+                        leftPadding: 14
+                        topPadding: 14
                         Repeater {
                             model: modelData.cards
                             delegate: FoundEventCard {

@@ -68,7 +68,7 @@ struct MainCardFixture {
   // What the game scene does when it opens: a fresh area that loads the game.
   MainCardArea& open_scene() {
     area.reset();
-    router.show_scene();
+    if (router.current() != SceneRouter::scene) router.show_scene();
     area = std::make_unique<MainCardArea>(*game, router, audio);
     area->start();
     return *area;
