@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 
 // One dialogue on screen: the typed line on a sheet of paper, the speaker's seal with its
 // wave, the two portraits and the response menu. Every flag comes from the presenter; the
@@ -30,68 +29,31 @@ Item {
         onWheel: (wheel) => wheel.accepted = true
     }
 
-    // A stand-in for a drawn portrait: a figure brushed in ink on a paper panel.
-    component PortraitSketch: Item {
-        id: sketch
-        property color robe: Theme.ink
-        property color sash: Theme.cinnabar
-        property bool hooded: false
-        width: 380
-        height: 520
-
-        Rectangle {
-            anchors.fill: parent
-            radius: 18
-            color: "#d9ccb0"
-            border.color: Theme.inkMist
-            border.width: 4
-            gradient: Gradient {
-                GradientStop { position: 0; color: "#e7dcc4" }
-                GradientStop { position: 1; color: "#c9b996" }
-            }
-        }
-        Shape {
-            anchors.fill: parent
-            antialiasing: true
-            ShapePath {
-                strokeWidth: -1
-                fillColor: sketch.robe
-                startX: 40; startY: 520
-                PathCubic { x: 130; y: 330; control1X: 40; control1Y: 400; control2X: 70; control2Y: 340 }
-                PathLine { x: 250; y: 330 }
-                PathCubic { x: 340; y: 520; control1X: 310; control1Y: 340; control2X: 340; control2Y: 400 }
-            }
-            ShapePath {
-                strokeWidth: -1
-                fillColor: sketch.hooded ? sketch.robe : Qt.lighter(sketch.robe, 1.6)
-                PathAngleArc { centerX: 190; centerY: 230; radiusX: sketch.hooded ? 105 : 82; radiusY: sketch.hooded ? 120 : 96; startAngle: 0; sweepAngle: 360 }
-            }
-            ShapePath {
-                strokeWidth: 22
-                strokeColor: sketch.sash
-                fillColor: "transparent"
-                capStyle: ShapePath.RoundCap
-                startX: 150; startY: 350
-                PathQuad { x: 255; y: 520; controlX: 230; controlY: 420 }
-            }
-        }
+    // The portraits stand on the box's top edge: the player's on the left, everyone else's on
+    // the right, each in a thin ink frame.
+    component Frame: Rectangle {
+        color: "transparent"
+        radius: 6
+        border.color: Theme.ink
+        border.width: 5
     }
-
-    PortraitSketch {
-        objectName: "portrait_player"
+    Item {
         x: 50
         y: box.y - height + 60
+        width: 380
+        height: 520
         visible: root.playerSpeaks && root.presenter.box_visible
-        robe: Theme.inkWarm
+        PortraitPlayer { anchors.fill: parent }
+        Frame { anchors.fill: parent }
     }
-    PortraitSketch {
-        objectName: "portrait_other"
+    Item {
         x: root.width - width - 50
         y: box.y - height + 60
+        width: 380
+        height: 520
         visible: root.otherSpeaks && root.presenter.box_visible
-        robe: Theme.ink
-        sash: Theme.gold
-        hooded: true
+        PortraitOther { anchors.fill: parent }
+        Frame { anchors.fill: parent }
     }
 
     Rectangle {
