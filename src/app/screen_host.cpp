@@ -30,7 +30,7 @@ void ScreenHost::open() {
     presenter_ = std::make_unique<StartScreen>(game_.clock(), game_.tap_link(), router_);
     view_ = view_url("StartScreen.qml");
   } else if (current_ == SceneRouter::scene) {
-    presenter_ = std::make_unique<SceneScreen>();
+    presenter_ = std::make_unique<SceneScreen>(game_, router_);
     view_ = view_url("SceneScreen.qml");
   } else if (current_ == SceneRouter::battle) {
     presenter_ = std::make_unique<BattleScreen>(game_.fight_info(), router_);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "foundation/timer.h"
+
+namespace wuxin {
+
+// The area the bottom bar's panels open in: a title, the content named by the caption, and a
+// vertical scroll moved by holding the up or down button.
+class PanelArea : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(bool open READ open NOTIFY open_changed)
+  Q_PROPERTY(QString title READ title NOTIFY content_changed)
+  // Which panel fills the area; the view builds it anew whenever content_serial changes.
+  Q_PROPERTY(QString content_name READ content_name NOTIFY content_changed)
+  Q_PROPERTY(int content_serial READ content_serial NOTIFY content_changed)
+  Q_PROPERTY(double scroll_y READ scroll_y NOTIFY scroll_changed)
+  Q_PROPERTY(QString up_text READ up_text CONSTANT)
+  Q_PROPERTY(QString down_text READ down_text CONSTANT)
+ public:
+  static constexpr Micros scroll_interval = millis(50);
+  static constexpr double scroll_step = 18;
+
+  explicit PanelArea(Clock& clock, QObject* parent = nullptr);
+
+  // Discards the previous content and opens the panel of this caption.
+  void show_panel(const QString& caption);
+  void hide_panel();
+
+  // The view tells how tall the content is and how much of it can be seen.
+  Q_INVOKABLE void set_extent(double content_height, double viewport_height);
+  Q_INVOKABLE void hold_up() { hold(-1); }
+  Q_INVOKABLE void hold_down() { hold(1); }
+  // Lets go of the held button; the scroll timer stops at its next tick.
+  Q_INVOKABLE void release() { direction_ = 0; }
+  void stop();
+
+  bool open() const { return open_; }
+  const QString& title() const { return title_; }
+  const QString& content_name() const { return title_; }
+  int content_serial() const { return content_serial_; }
+  double scroll_y() const { return scroll_y_; }
+  double max_scroll() const;
+  bool scrolling() const { return timer_.is_active(); }
+  QString up_text() const { return QStringLiteral("▲"); }
+  QString down_text() const { return QStringLiteral("▼"); }
+
+ signals:
+  void open_changed();
+  void content_changed();
+  void scroll_changed();
+
+ private:
+  void hold(int direction);
+  void tick();
+  void set_scroll(double y);
+
+  Timer timer_;
+  bool open_ = false;
+  QString title_;
+  int content_serial_ = 0;
+  double scroll_y_ = 0;
+  double content_height_ = 0;
+  double viewport_height_ = 0;
+  int direction_ = 0;
+};
+
+}  // namespace wuxin

@@ -1,0 +1,57 @@
+#include "screens/scene/scene_screen.h"
+
+#include "game/game.h"
+#include "game/scene_router.h"
+#include "goods/goods_info.h"
+#include "world/global.h"
+
+namespace wuxin {
+
+SceneScreen::SceneScreen(Game& game, SceneRouter& router, QObject* parent)
+    : QObject(parent),
+      game_(game),
+      router_(router),
+      save_timer_(game.clock(), [this] { emit game_.global().save_total_game(); }) {
+  SignalBus& bus = game.signal_bus();
+  Global& global = game.global();
+  cover_ = std::make_unique<Cover>(bus);
+  connect(cover_.get(), &Cover::layer_changed, this, &SceneScreen::cover_z_changed);
+  // The panel listens before anything loads the game, since the load announces itself.
+  attribute_panel_ = std::make_unique<AttributePanel>(global, bus);
+  GoodsInfo& goods = game.goods_info();
+  attribute_panel_->set_gold_source([&goods] { return goods.gold_coin; });
+  connect(&goods, &GoodsInfo::gold_coin_change, attribute_panel_.get(), &AttributePanel::refresh);
+  log_screen_ = std::make_unique<LogScreen>(game.log_game());
+  panel_area_ = std::make_unique<PanelArea>(game.clock());
+  // The main card area belongs here: it calls Global.load_game, and the bottom bar, made next,
+  // reads the flag that the load restores.
+  bottom_bar_ = std::make_unique<BottomBar>(global, bus, *panel_area_, *log_screen_);
+  // The dialogue layer goes here, after the cover, so the veil is up before a window opens.
+
+  // Any change of screen retires this scene, a fresh game scene included: the host keeps it
+  // alive a little longer, and it must not keep saving or answering in the meantime.
+  connect(&router_, &SceneRouter::current_changed, this, &SceneScreen::leave);
+  save_timer_.start(save_interval, true);
+}
+
+SceneScreen::~SceneScreen() { leave(); }
+
+QString SceneScreen::title() const {
+  const auto& stack = game_.global().main_event();
+  return stack.empty() ? QStringLiteral("刀锯狱") : stack.front()->event_name;
+}
+
+void SceneScreen::leave() {
+  if (!active_) return;
+  active_ = false;
+  save_timer_.stop();
+  panel_area_->stop();
+  cover_->detach();
+  attribute_panel_->detach();
+  disconnect(&game_.goods_info(), nullptr, attribute_panel_.get(), nullptr);
+  bottom_bar_->detach();
+  // The card area and the dialogue layer stop here too, once they live in the scene.
+  disconnect(&router_, nullptr, this, nullptr);
+}
+
+}  // namespace wuxin

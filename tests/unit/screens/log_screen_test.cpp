@@ -1,0 +1,171 @@
+#include "screens/scene/log_screen.h"
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "foundation/record_store.h"
+#include "support/temp_dir.h"
+#include "world/log_game.h"
+
+namespace wuxin {
+namespace {
+
+constexpr const char* pass = "test-pass-phrase-0123456789a";
+
+struct LogScreenFixture : ::testing::Test {
+  testing::TempDir dir;
+  std::unique_ptr<RecordStore> store = std::make_unique<RecordStore>(dir.path(), pass);
+  std::unique_ptr<LogGame> log = make_log();
+  LogScreen screen{*log};
+
+  std::unique_ptr<LogGame> make_log() {
+    return std::make_unique<LogGame>(*store,
+                                     [] { return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)); });
+  }
+  void add(const char* text, const char* type, const char* tier) { log->add_log(text, type, tier); }
+  QStringList shown_texts() const {
+    QStringList out;
+    for (const LogEntry& e : screen.entries().entries()) out << e.log_main;
+    return out;
+  }
+  static QStringList names(const QVariantList& buttons) {
+    QStringList out;
+    for (const QVariant& b : buttons) out << b.toMap().value("name").toString();
+    return out;
+  }
+  static QString active(const QVariantList& buttons) {
+    for (const QVariant& b : buttons)
+      if (b.toMap().value("active").toBool()) return b.toMap().value("name").toString();
+    return {};
+  }
+};
+
+TEST_F(LogScreenFixture, AnEmptyLogGivesAnEmptyScreenWithNoButtons) {
+  screen.show();
+  EXPECT_TRUE(screen.shown());
+  EXPECT_TRUE(log->has_load()) << "the screen reads the log when nothing else did";
+  EXPECT_EQ(screen.entries().count(), 0);
+  EXPECT_TRUE(screen.tier_buttons().isEmpty());
+  EXPECT_TRUE(screen.type_buttons().isEmpty());
+  EXPECT_EQ(screen.empty_hint(), QStringLiteral("尚无日志"));
+}
+
+TEST_F(LogScreenFixture, ButtonsFollowTheFixedOrderOfWhatIsPresentAndEntriesComeNewestFirst) {
+  add("游戏开始.", "系统", "T9");
+  add("开始探索 ： 刀锯狱", "基本", "T1");
+  add("另一个世界的话", "杂记", "T11");  // outside both lists
+  add("刀锯狱——探索结束。\n探索进度 + 3", "基本", "T1");
+  screen.show();
+  EXPECT_EQ(names(screen.tier_buttons()), QStringList({"T1", "T9"}));
+  EXPECT_EQ(names(screen.type_buttons()), QStringList({"基本", "系统"}));
+  EXPECT_EQ(shown_texts(), QStringList({"刀锯狱——探索结束。\n探索进度 + 3", "另一个世界的话",
+                                        "开始探索 ： 刀锯狱", "游戏开始."}));
+  screen.press_tier("T11");
+  screen.press_type("杂记");
+  EXPECT_EQ(screen.upt(), QString()) << "a tier without a button cannot be chosen";
+  EXPECT_EQ(screen.dnt(), QString());
+  EXPECT_EQ(screen.entries().count(), 4);
+}
+
+TEST_F(LogScreenFixture, FiltersToggleAndCombine) {
+  add("游戏开始.", "系统", "T9");
+  add("开始探索 ： 刀锯狱", "基本", "T1");
+  add("进入场景——刀锯狱.", "入景", "T2");
+  add("刀锯狱——探索结束。\n探索进度 + 1", "基本", "T1");
+  add("游戏继续.", "系统", "T1");
+  screen.show();
+
+  screen.press_tier("T1");
+  EXPECT_EQ(shown_texts(),
+            QStringList({"游戏继续.", "刀锯狱——探索结束。\n探索进度 + 1", "开始探索 ： 刀锯狱"}));
+  EXPECT_EQ(active(screen.tier_buttons()), "T1");
+  screen.press_type("系统");
+  EXPECT_EQ(shown_texts(), QStringList({"游戏继续."}));
+  EXPECT_EQ(active(screen.type_buttons()), "系统");
+  screen.press_tier("T1");
+  EXPECT_EQ(screen.upt(), QString());
+  EXPECT_EQ(shown_texts(), QStringList({"游戏继续.", "游戏开始."})) << "only the type filter stays";
+
+  screen.press_tier("T2");
+  EXPECT_EQ(screen.entries().count(), 0) << "no 系统 entry has the tier T2";
+  EXPECT_EQ(names(screen.tier_buttons()), QStringList({"T1", "T2", "T9"}));
+  EXPECT_EQ(names(screen.type_buttons()), QStringList({"基本", "入景", "系统"}));
+  EXPECT_EQ(screen.empty_hint(), QStringLiteral("没有相符的日志"));
+}
+
+TEST_F(LogScreenFixture, HidingEmptiesTheScreenAndReopeningKeepsTheFilters) {
+  add("游戏开始.", "系统", "T9");
+  add("开始探索 ： 刀锯狱", "基本", "T1");
+  screen.show();
+  screen.press_tier("T1");
+  add("发现物品 —— 刀锯坊", "发现", "T3");
+  EXPECT_EQ(names(screen.tier_buttons()), QStringList({"T1", "T9"}))
+      << "an entry made while open waits for the next rebuild";
+
+  screen.hide();
+  EXPECT_FALSE(screen.shown());
+  EXPECT_EQ(screen.entries().count(), 0);
+  EXPECT_TRUE(screen.tier_buttons().isEmpty());
+  screen.press_tier("T9");
+  EXPECT_EQ(screen.upt(), "T1") << "a hidden screen takes no presses";
+
+  screen.show();
+  EXPECT_EQ(screen.upt(), "T1");
+  EXPECT_EQ(shown_texts(), QStringList({"开始探索 ： 刀锯狱"}));
+  EXPECT_EQ(names(screen.tier_buttons()), QStringList({"T1", "T3", "T9"}));
+}
+
+TEST_F(LogScreenFixture, ALogOnFileIsReadWhenTheScreenOpensFirst) {
+  add("游戏开始.", "系统", "T9");
+  add("设定姓名——测试.", "设置", "T8");
+  log.reset();
+  store.reset();  // flushed
+  store = std::make_unique<RecordStore>(dir.path(), pass);
+  log = make_log();
+  LogScreen fresh(*log);
+  fresh.show();
+  ASSERT_EQ(fresh.entries().count(), 2);
+  const LogEntryList& list = fresh.entries();
+  const QModelIndex newest = list.index(0);
+  EXPECT_EQ(list.data(newest, LogEntryList::text_role).toString(), "设定姓名——测试.");
+  EXPECT_EQ(list.data(newest, LogEntryList::type_role).toString(), "设置");
+  EXPECT_EQ(list.data(newest, LogEntryList::tier_role).toString(), "T8");
+  EXPECT_EQ(list.data(newest, LogEntryList::tier_color_role).toString(), "#440e25");
+  EXPECT_EQ(list.data(newest, LogEntryList::tier_ink_role).toString(), "#eadfc8")
+      << "light on dark";
+  EXPECT_EQ(list.data(newest, LogEntryList::real_time_role).toString(), "2026-03-04 05:06:07");
+  EXPECT_EQ(list.data(newest, LogEntryList::game_time_role).toString(), "2026-03-04 05:06:07");
+  EXPECT_EQ(list.data(list.index(1), LogEntryList::tier_color_role).toString(), "#ee4866");
+}
+
+TEST_F(LogScreenFixture, DraggingMovesTheListWithThePointerFromWhereItWasPressed) {
+  for (int i = 0; i < 30; ++i) add("开始探索 ： 刀锯狱", "基本", "T1");
+  screen.show();
+  screen.set_viewport_height(1000);
+  const double end = 30 * screen.entry_height() - 1000;
+
+  screen.drag_press(800);
+  screen.drag_move(700);
+  EXPECT_EQ(screen.scroll_y(), 100) << "the finger went up, so the list did";
+  screen.drag_move(600);
+  screen.drag_move(600);
+  EXPECT_EQ(screen.scroll_y(), 200) << "measured from the press, not added up";
+  screen.drag_move(-20000);
+  EXPECT_EQ(screen.scroll_y(), end);
+  screen.drag_release();
+  screen.drag_move(900);
+  EXPECT_EQ(screen.scroll_y(), end) << "no drag after the release";
+
+  screen.drag_press(100);
+  screen.drag_move(100 + end + 500);
+  EXPECT_EQ(screen.scroll_y(), 0);
+  screen.drag_move(100 + end - 50);
+  EXPECT_EQ(screen.scroll_y(), 50);
+  screen.press_tier("T1");
+  EXPECT_EQ(screen.scroll_y(), 0) << "a rebuilt list starts at the newest entry";
+}
+
+}  // namespace
+}  // namespace wuxin
