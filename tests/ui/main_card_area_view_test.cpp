@@ -36,7 +36,7 @@ QStringList qml_faults;
 // Only what our own views say: the pictures have their own tests.
 void keep_qml_faults(QtMsgType type, const QMessageLogContext&, const QString& text) {
   static const QStringList ours = {"MainCardArea.qml", "EventCard.qml", "FoundEventCard.qml",
-                                   "CardPicture.qml",  "InkBar.qml",    "main_card_view_test.qml"};
+                                   "InkBar.qml", "main_card_view_test.qml"};
   if (type == QtDebugMsg || type == QtInfoMsg) return;
   for (const QString& file : ours)
     if (text.contains(file)) qml_faults << text;

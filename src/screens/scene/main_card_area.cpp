@@ -68,8 +68,6 @@ void MainCardArea::leave() {
   for (auto& c : cards_) c->retire();
   for (auto& c : upper_) c->retire();
   for (auto& c : lower_) c->retire();
-  audio_.stop_once();
-  audio_.stop_music();
 }
 
 template <typename Card>
@@ -86,6 +84,8 @@ void MainCardArea::enemy_attacks(const std::shared_ptr<EnemyBase>& enemy, bool p
   fight.enemy_current = enemy;
   fight.start_by = QStringLiteral("enemy");
   leave();
+  audio_.stop_once();
+  audio_.stop_music();
   router_.show_battle();
 }
 

@@ -24,8 +24,9 @@ class SceneRouter;
 // the rest below), the scene's music and the events' short sounds, and the log button.
 //
 // Build it with the rest of the game scene, connect to it, then call start(). It stops by
-// itself when the scene is left for a fight; a game scene replaced by another must destroy
-// it (or call leave()) before the new one starts.
+// itself on any change of screen (a game scene replaced by another must destroy it, or call
+// leave(), before the new one starts). It never touches the sound once left, so the next
+// screen may set its music at once; only an enemy's attack silences the scene on its way out.
 class MainCardArea : public QObject, private CardHost {
   Q_OBJECT
   Q_PROPERTY(QList<QObject*> cards READ cards NOTIFY cards_changed)
@@ -43,7 +44,7 @@ class MainCardArea : public QObject, private CardHost {
 
   // Loads the game, or begins a new one in 刀锯狱 (the opening dialogue is raised from here).
   void start();
-  // Stops every card and sound and listens to nothing more. For good.
+  // Stops every card and listens to nothing more. For good.
   void leave();
 
   Q_INVOKABLE void press_log_button();

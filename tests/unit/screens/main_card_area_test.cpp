@@ -150,6 +150,7 @@ TEST(FoundEventCard, AnEnemyAttacksWhenItsCountdownRunsOutAndAgainTenSecondsAfte
   EXPECT_EQ(f.game->fight_info().start_by, "enemy");
   EXPECT_EQ(f.global().top_event()->event_name, "小工") << "a won fight ends the top event";
   EXPECT_TRUE(f.area->has_left());
+  EXPECT_TRUE(f.audio.music.isEmpty()) << "the scene's music stops for the fight";
 
   // Nothing of the game scene runs under the battle.
   const EventPtr chen = f.global().get_event_by_name("陈肥己");
@@ -324,8 +325,11 @@ TEST(MainCardArea, MusicFollowsTheSceneTheShortSoundsAndTheSetting) {
   emit f.global().change_music_state();
   EXPECT_EQ(f.audio.calls.back(), "play_music art/sound/daoju_bgm.wav");
 
+  f.audio.calls.clear();
   f.area->leave();
-  EXPECT_TRUE(f.audio.music.isEmpty());
+  f.audio.finish_once();
+  emit f.global().change_music_state();
+  EXPECT_TRUE(f.audio.calls.isEmpty()) << "the next screen owns the sound";
 }
 
 TEST(MainCardArea, TheLogButtonWaitsForTheEndOfTheOpening) {
