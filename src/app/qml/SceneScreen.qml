@@ -1,11 +1,14 @@
 import QtQuick
 
-// The game scene; for now its name over the ink.
+// The game scene: its layers stacked in the presenter's order, lowest first.
 Item {
     id: root
     objectName: "scene_screen"
     property QtObject presenter
+    readonly property int barHeight: 200
+    readonly property int attrHeight: 190
 
+    // The ground under every layer: night ink over a far range of hills.
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
@@ -18,26 +21,99 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: root.barHeight
         height: 700
         opacity: 0.7
     }
-    Text {
-        id: title
-        objectName: "scene_title"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 220
-        text: root.presenter.title
-        color: Theme.paper
-        font.family: Theme.serif
-        font.bold: true
-        font.pixelSize: 150
-        font.letterSpacing: 30
+
+    // The main screen with the event cards.
+    Item {
+        id: mainScreen
+        z: root.presenter.main_screen_z
+        x: 0; y: root.attrHeight
+        width: parent.width
+        height: parent.height - root.attrHeight - root.barHeight
+        Loader {
+            id: mainCardSlot
+            objectName: "main_card_slot"
+            anchors.fill: parent
+            Component.onCompleted: if (root.presenter.main_card_area) setSource("MainCardArea.qml", { presenter: root.presenter.main_card_area })
+        }
+        // Until the card area is in place, the scene's name stands where its card will be.
+        Column {
+            visible: !root.presenter.main_card_area
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 200
+            spacing: 10
+            Text {
+                objectName: "scene_title"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: root.presenter.title
+                textFormat: Text.PlainText
+                color: Theme.paper
+                font.family: Theme.serif
+                font.bold: true
+                font.pixelSize: 150
+                font.letterSpacing: 30
+            }
+            BrushStroke {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 640; height: 90
+                color: Theme.cinnabar
+            }
+        }
     }
-    BrushStroke {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: title.bottom
-        anchors.topMargin: 10
-        width: 640; height: 90
-        color: Theme.cinnabar
+
+    AttributePanel {
+        z: root.presenter.attribute_panel_z
+        x: 0; y: 0
+        width: parent.width
+        height: root.attrHeight
+        presenter: root.presenter.attribute_panel
+    }
+
+    // The panel area covers the main screen while a bottom panel is open.
+    PanelArea {
+        z: root.presenter.bottom_bar_z
+        x: 0; y: root.attrHeight
+        width: parent.width
+        height: parent.height - root.attrHeight - root.barHeight
+        presenter: root.presenter.panel_area
+    }
+    BottomBar {
+        z: root.presenter.bottom_bar_z
+        x: 0
+        y: parent.height - root.barHeight
+        width: parent.width
+        height: root.barHeight
+        presenter: root.presenter.bottom_bar
+    }
+
+    // The log lies over everything but the bar, whose every press closes it.
+    LogScreen {
+        z: root.presenter.log_screen_z
+        x: 0; y: 0
+        width: parent.width
+        height: parent.height - root.barHeight
+        presenter: root.presenter.log_screen
+    }
+
+    DimmingPanel {
+        z: root.presenter.dimming_z
+        anchors.fill: parent
+        presenter: root.presenter.cover
+    }
+    Cover {
+        z: root.presenter.cover_z
+        anchors.fill: parent
+        presenter: root.presenter.cover
+    }
+
+    Loader {
+        id: dialogueSlot
+        objectName: "dialogue_slot"
+        z: root.presenter.dialogue_layer_z
+        anchors.fill: parent
+        Component.onCompleted: if (root.presenter.dialogue_layer) setSource("DialogueLayer.qml", { presenter: root.presenter.dialogue_layer })
     }
 }
