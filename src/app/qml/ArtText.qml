@@ -1,5 +1,4 @@
 import QtQuick
-import ".."
 
 // Brushed characters whose size is in drawing units: fonts take whole pixels only, so the face
 // is set large and scaled down to size. vertical reads top to bottom.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Shapes
-import ".."
 
 // The sheet every picture is painted on. The subject is drawn in a 100 x 100 square scaled to
 // fit the shorter side; what lies outside it (to about -30 and 130) shows on wider or taller

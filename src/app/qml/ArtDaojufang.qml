@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Shapes
-import ".."
 
 // 刀锯坊: the saw-makers' hall, its name on the board over the door, the inscription down its
 // pillars, saws on the wall inside, and the wind blowing shavings out of it.

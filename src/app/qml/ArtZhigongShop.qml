@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Shapes
-import ".."
 
 // 志公商店: a lantern-lit stall, its name down a cloth banner, three cards laid out on the
 // counter and jars on the shelves behind.
