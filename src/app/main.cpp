@@ -14,6 +14,7 @@
 #include "app/app_shell.h"
 #include "app/command_line.h"
 #include "app/frame_driver.h"
+#include "app/qt_audio_port.h"
 #include "app/script_player.h"
 #include "foundation/data_dir.h"
 #include "game/game.h"
@@ -33,6 +34,9 @@ int play(QGuiApplication& app, const wuxin::CommandLine& cl) {
   wuxin::GameOptions options;
   options.data_dir = wuxin::resolve_data_dir(cl.data_dir);
   options.seed = cl.seed_given ? cl.seed : std::random_device{}();
+  options.make_audio = [no_audio = cl.no_audio](wuxin::Clock& clock) {
+    return wuxin::make_audio_port(clock, no_audio);
+  };
   options.is_android = on_android;  // no store plugin bridge yet: the account stays closed
 
   wuxin::Game game(std::move(options));

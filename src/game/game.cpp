@@ -6,6 +6,8 @@
 #include "game/all_event_in_game.h"
 #include "goods/goods_info.h"
 #include "platform/ad.h"
+#include "platform/audio_port.h"
+#include "platform/null_audio_port.h"
 #include "platform/tap_link.h"
 #include "platform/tap_plugin.h"
 #include "world/global.h"
@@ -59,6 +61,9 @@ Game::Game(GameOptions options)
   ad_ = std::make_unique<Ad>(*signal_bus_, std::move(options.ad_plugin), options.is_android,
                              [this] { goods_info_->add_ad_coin(); });
   ad_->start();
+
+  audio_ = options.make_audio ? options.make_audio(clock_) : nullptr;
+  if (!audio_) audio_ = std::make_unique<NullAudioPort>(clock_);
 }
 
 Game::~Game() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 namespace wuxin {
 
 class Ad;
+class AudioPort;
 class AllEventInGame;
 class FightInfo;
 class FileOps;
@@ -33,6 +35,8 @@ struct GameOptions {
   std::shared_ptr<FileOps> file_ops;          // a test's failing file system, or none
   std::unique_ptr<TapPlugin> tap_plugin;      // the store plugin; none on desktop
   std::unique_ptr<AdPlugin> ad_plugin;        // the rewarded-video plugin; none on desktop
+  // Makes the sound output on the game's clock; none gives the silent port.
+  std::function<std::unique_ptr<AudioPort>(Clock&)> make_audio;
   bool is_android = false;
   std::string pass_phrase;                    // empty: the build's save pass phrase
 };
@@ -56,6 +60,7 @@ class Game {
   FightInfo& fight_info() { return *fight_info_; }
   GoodsInfo& goods_info() { return *goods_info_; }
   Ad& ad() { return *ad_; }
+  AudioPort& audio() { return *audio_; }
 
   // Text of the one notice shown when a damaged record is set aside.
   static const QString& damaged_record_notice();
@@ -73,6 +78,7 @@ class Game {
   std::unique_ptr<TapLink> tap_link_;
   std::unique_ptr<GoodsInfo> goods_info_;
   std::unique_ptr<Ad> ad_;  // after goods_info_: it grants ad coins into it
+  std::unique_ptr<AudioPort> audio_;  // after clock_: it may run timers on it
   FrameSubscription record_poll_;
   bool damage_told_ = false;
 };

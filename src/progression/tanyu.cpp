@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "progression/mind_state_ops.h"
+
 namespace wuxin {
 
 namespace {
@@ -43,5 +45,20 @@ std::int64_t Tanyu::get_point(std::int64_t num) {
 }
 
 bool Tanyu::re_round(const SkillLevels& has_skill) { return has_skill.tanyu >= re_round_level; }
+
+}  // namespace wuxin
+
+namespace wuxin {
+
+void Tanyu::add_level(PlayerFigures& player, SignalBus& bus) {
+  const std::int64_t level = mind_state_ops::raise(player, state);
+  const Level* entry = mind_state_ops::entry(tanyu_dir(), level);
+  mind_state_ops::notify_raised(bus, name, entry ? entry->curr : QString());
+}
+
+void Tanyu::reset(PlayerFigures& player, SignalBus& bus) {
+  mind_state_ops::clear(player, state);
+  mind_state_ops::notify_reset(bus, name);
+}
 
 }  // namespace wuxin

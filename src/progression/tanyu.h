@@ -5,9 +5,12 @@
 
 #include <QString>
 
+#include "progression/player_figures.h"
 #include "world/skill_levels.h"
 
 namespace wuxin {
+
+class SignalBus;
 
 // Greed (贪欲): initiative points, and from level 10 a new initiative contest at the end of
 // the holder's turn.
@@ -29,6 +32,10 @@ class Tanyu {
   // Initiative points of a greed level: 0 at level 0; levels past the table hold its top.
   static std::int64_t get_point(std::int64_t num);
   static bool re_round(const SkillLevels& has_skill);
+
+  // One level more for the player, and its notice; changes no gauge. The caller saves.
+  static void add_level(PlayerFigures& player, SignalBus& bus);
+  static void reset(PlayerFigures& player, SignalBus& bus);
 };
 
 }  // namespace wuxin

@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "game/scene_router.h"
 #include "goods/goods_info.h"
+#include "screens/scene/main_card_area.h"
 #include "world/global.h"
 
 namespace wuxin {
@@ -23,18 +24,24 @@ SceneScreen::SceneScreen(Game& game, SceneRouter& router, QObject* parent)
   connect(&goods, &GoodsInfo::gold_coin_change, attribute_panel_.get(), &AttributePanel::refresh);
   log_screen_ = std::make_unique<LogScreen>(game.log_game());
   panel_area_ = std::make_unique<PanelArea>(game.clock());
-  // The main card area belongs here: it calls Global.load_game, and the bottom bar, made next,
-  // reads the flag that the load restores.
   bottom_bar_ = std::make_unique<BottomBar>(global, bus, *panel_area_, *log_screen_);
+  // Last, once every listener is connected: starting the card area loads the game (or opens a
+  // new one with its first dialogue), which the parts above answer.
+  main_card_area_ = std::make_unique<MainCardArea>(game, router, game.audio());
+  connect(main_card_area_.get(), &MainCardArea::open_log_screen, log_screen_.get(),
+          &LogScreen::show);
   // The dialogue layer goes here, after the cover, so the veil is up before a window opens.
 
   // Any change of screen retires this scene, a fresh game scene included: the host keeps it
   // alive a little longer, and it must not keep saving or answering in the meantime.
   connect(&router_, &SceneRouter::current_changed, this, &SceneScreen::leave);
   save_timer_.start(save_interval, true);
+  main_card_area_->start();
 }
 
 SceneScreen::~SceneScreen() { leave(); }
+
+QObject* SceneScreen::main_card_area() const { return main_card_area_.get(); }
 
 QString SceneScreen::title() const {
   const auto& stack = game_.global().main_event();

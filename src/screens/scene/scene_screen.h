@@ -15,6 +15,7 @@
 namespace wuxin {
 
 class Game;
+class MainCardArea;
 class SceneRouter;
 
 // The game scene: the main card area, the attribute panel, the bottom bar with its panel area,
@@ -54,7 +55,7 @@ class SceneScreen : public QObject {
   BottomBar& bottom_bar() { return *bottom_bar_; }
   PanelArea& panel_area() { return *panel_area_; }
   LogScreen& log_screen() { return *log_screen_; }
-  QObject* main_card_area() const { return main_card_area_.get(); }
+  QObject* main_card_area() const;
   QObject* dialogue_layer() const { return dialogue_layer_.get(); }
 
   int main_screen_z() const { return 0; }
@@ -90,7 +91,7 @@ class SceneScreen : public QObject {
   std::unique_ptr<AttributePanel> attribute_panel_;
   std::unique_ptr<LogScreen> log_screen_;
   std::unique_ptr<PanelArea> panel_area_;
-  std::unique_ptr<QObject> main_card_area_;
+  std::unique_ptr<MainCardArea> main_card_area_;
   std::unique_ptr<BottomBar> bottom_bar_;
   std::unique_ptr<QObject> dialogue_layer_;
   Timer save_timer_;
