@@ -3,6 +3,8 @@
 #include <QDebug>
 
 #include "battle/fight_info.h"
+#include "battle/fight_outcome.h"
+#include "battle/player_info.h"
 #include "game/all_event_in_game.h"
 #include "goods/goods_info.h"
 #include "platform/ad.h"
@@ -38,7 +40,8 @@ Game::Game(GameOptions options)
       log_game_(std::make_unique<LogGame>(*records_)),
       global_(std::make_unique<Global>(*records_, *signal_bus_, *log_game_, *random_, clock_)),
       all_event_in_game_(std::make_unique<AllEventInGame>(global_->context())),
-      fight_info_(std::make_unique<FightInfo>()) {
+      fight_info_(std::make_unique<FightInfo>()),
+      player_info_(std::make_unique<PlayerInfo>(*records_, *random_, *fight_info_, *global_)) {
   global_->set_event_factory(all_event_in_game_.get());
   // The player hears of damaged saves once a run; every case goes to the program's log.
   records_->set_damage_listener([this](const std::string& rel) {
@@ -64,6 +67,15 @@ Game::Game(GameOptions options)
 
   audio_ = options.make_audio ? options.make_audio(clock_) : nullptr;
   if (!audio_) audio_ = std::make_unique<NullAudioPort>(clock_);
+}
+
+FightPurse Game::fight_purse() {
+  GoodsInfo& goods = *goods_info_;
+  return {[&goods](std::int64_t suipian, std::int64_t gold) {
+            goods.suipian += suipian;
+            goods.change_gold_coin(QStringLiteral("add"), gold);  // saves both
+          },
+          [&goods] { return goods.ad_coin; }, [&goods] { goods.less_ad_coin(1); }};
 }
 
 Game::~Game() {

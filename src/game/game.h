@@ -20,11 +20,13 @@ class Ad;
 class AudioPort;
 class AllEventInGame;
 class FightInfo;
+struct FightPurse;
 class FileOps;
 class Global;
 class GoodsInfo;
 class SignalBus;
 class LogGame;
+class PlayerInfo;
 class TapLink;
 class TapPlugin;
 
@@ -58,9 +60,12 @@ class Game {
   TapLink& tap_link() { return *tap_link_; }
   Global& global() { return *global_; }
   FightInfo& fight_info() { return *fight_info_; }
+  PlayerInfo& player_info() { return *player_info_; }
   GoodsInfo& goods_info() { return *goods_info_; }
   Ad& ad() { return *ad_; }
   AudioPort& audio() { return *audio_; }
+  // The goods a fight's outcome pays into and takes an ad coin from.
+  FightPurse fight_purse();
 
   // Text of the one notice shown when a damaged record is set aside.
   static const QString& damaged_record_notice();
@@ -75,6 +80,7 @@ class Game {
   std::unique_ptr<Global> global_;
   std::unique_ptr<AllEventInGame> all_event_in_game_;
   std::unique_ptr<FightInfo> fight_info_;  // after global_: it may hold one of its events
+  std::unique_ptr<PlayerInfo> player_info_;  // after fight_info_: the fight's player side
   std::unique_ptr<TapLink> tap_link_;
   std::unique_ptr<GoodsInfo> goods_info_;
   std::unique_ptr<Ad> ad_;  // after goods_info_: it grants ad coins into it
