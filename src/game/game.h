@@ -39,6 +39,8 @@ struct GameOptions {
   std::unique_ptr<AdPlugin> ad_plugin;        // the rewarded-video plugin; none on desktop
   // Makes the sound output on the game's clock; none gives the silent port.
   std::function<std::unique_ptr<AudioPort>(Clock&)> make_audio;
+  // Where the dialogue scripts are read from: the bundled resources, or a folder in tests.
+  QString dialogue_root = QStringLiteral(":/");
   bool is_android = false;
   std::string pass_phrase;                    // empty: the build's save pass phrase
 };
@@ -64,6 +66,7 @@ class Game {
   GoodsInfo& goods_info() { return *goods_info_; }
   Ad& ad() { return *ad_; }
   AudioPort& audio() { return *audio_; }
+  const QString& dialogue_root() const { return dialogue_root_; }
   // The goods a fight's outcome pays into and takes an ad coin from.
   FightPurse fight_purse();
 
@@ -85,6 +88,7 @@ class Game {
   std::unique_ptr<GoodsInfo> goods_info_;
   std::unique_ptr<Ad> ad_;  // after goods_info_: it grants ad coins into it
   std::unique_ptr<AudioPort> audio_;  // after clock_: it may run timers on it
+  QString dialogue_root_;
   FrameSubscription record_poll_;
   bool damage_told_ = false;
 };

@@ -31,6 +31,7 @@ class SceneWindow : public ::testing::Test {
   void SetUp() override {
     GameOptions options;
     options.data_dir = dir.path();
+    options.dialogue_root = QStringLiteral(WUXIN_SOURCE_DIR "/tests/ui/data");
     game = std::make_unique<Game>(std::move(options));
     // A player past the opening, with the bar earned.
     Global& g = game->global();
@@ -39,6 +40,7 @@ class SceneWindow : public ::testing::Test {
     g.is_first_load_game = false;
     g.is_show_buttom_button = true;
     game->goods_info().change_gold_coin(QStringLiteral("add"), 120);
+    g.change_main_event(QStringLiteral("刀锯狱"));  // writes the global save the scene loads
   }
   void TearDown() override {
     shell.reset();
@@ -119,18 +121,23 @@ TEST_F(SceneWindow, TheBarOpensPanelsAndTheDialogueVeilBlocksItUntilTheCoverCome
   EXPECT_TRUE(QFile::exists(shot("scene_notice.png")));
 
   ASSERT_EQ(play(QStringLiteral("wait 0.4\n"
-                                "until dialogue_cover\n"
+                                "until dialogue_box\n"
                                 "until-not tab_xiulian\n"
                                 "shot %1\n")
                      .arg(shot("scene_veil.png")),
-                 [&] { emit bus.show_dialogue(QString(), QStringLiteral("game_start")); }),
+                 [&] {
+                   emit bus.show_dialogue(QStringLiteral("dialogue_res/veil.dialogue"),
+                                          QStringLiteral("veil"));
+                 }),
             0)
       << "the veil takes the clicks meant for the bar";
-  ASSERT_EQ(play(QStringLiteral("wait 0.4\n"
+  ASSERT_EQ(play(QStringLiteral("wait 2\n"
+                                "click dialogue_box\n"
+                                "until-not dialogue_cover\n"
                                 "click tab_xiulian\n"
-                                "until panel_title\n"),
-                 [&] { emit bus.hide_cover_layer(); }),
-            0);
+                                "until panel_title\n")),
+            0)
+      << "the dialogue's end takes the veil down";
 }
 
 TEST_F(SceneWindow, TheLogScreenListsTheEntriesFiltersThemAndFollowsTheFinger) {

@@ -94,7 +94,7 @@ TEST_F(ScriptedPlay, UntilTryAndKeysDriveTheRealWindow) {
                                                "key Escape\n"
                                                "try click login_button\n"
                                                "until-not start_screen drag start_game 0 10\n"
-                                               "until scene_title\n"
+                                               "until dialogue_box\n"
                                                "quit\n"
                                                "click nothing_after_quit\n")));
   EXPECT_EQ(r.code, 0) << r.err.toStdString();

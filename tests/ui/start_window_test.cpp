@@ -88,7 +88,8 @@ TEST_F(StartWindow, TheStartButtonAppearsAfterTheTitleAndOpensTheScene) {
   advance(0.5);
   EXPECT_EQ(router.current(), SceneRouter::scene);
   EXPECT_TRUE(item_probe::named(*window, QStringLiteral("start_screen")).empty());
-  EXPECT_TRUE(hittable("scene_title"));
+  // A fresh data directory: the scene opens on the opening dialogue.
+  EXPECT_TRUE(hittable("dialogue_box"));
   EXPECT_FALSE(item_probe::named(*window, QStringLiteral("scene_screen")).empty());
 }
 

@@ -19,7 +19,7 @@ DialogueLayer::DialogueLayer(Game& game, QObject* parent)
     : QObject(parent),
       game_(game),
       actions_(game.global(), game.signal_bus()),
-      script_root_(QStringLiteral(":/")) {
+      script_root_(game.dialogue_root()) {
   SignalBus& bus = game_.signal_bus();
   connect(&bus, &SignalBus::show_dialogue, this, &DialogueLayer::show_dialogue);
   connect(&bus, &SignalBus::input_name, this, &DialogueLayer::open_name_entry);

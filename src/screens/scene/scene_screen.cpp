@@ -17,6 +17,9 @@ SceneScreen::SceneScreen(Game& game, SceneRouter& router, QObject* parent)
   Global& global = game.global();
   cover_ = std::make_unique<Cover>(bus);
   connect(cover_.get(), &Cover::layer_changed, this, &SceneScreen::cover_z_changed);
+  // After the cover, so the veil is up before a window opens, and before anything can load
+  // the game: a new game opens its first dialogue while loading.
+  dialogue_layer_ = std::make_unique<DialogueLayer>(game);
   // The panel listens before anything loads the game, since the load announces itself.
   attribute_panel_ = std::make_unique<AttributePanel>(global, bus);
   GoodsInfo& goods = game.goods_info();
@@ -30,7 +33,6 @@ SceneScreen::SceneScreen(Game& game, SceneRouter& router, QObject* parent)
   main_card_area_ = std::make_unique<MainCardArea>(game, router, game.audio());
   connect(main_card_area_.get(), &MainCardArea::open_log_screen, log_screen_.get(),
           &LogScreen::show);
-  // The dialogue layer goes here, after the cover, so the veil is up before a window opens.
 
   // Any change of screen retires this scene, a fresh game scene included: the host keeps it
   // alive a little longer, and it must not keep saving or answering in the meantime.
@@ -57,7 +59,8 @@ void SceneScreen::leave() {
   attribute_panel_->detach();
   disconnect(&game_.goods_info(), nullptr, attribute_panel_.get(), nullptr);
   bottom_bar_->detach();
-  // The card area and the dialogue layer stop here too, once they live in the scene.
+  dialogue_layer_->detach();
+  main_card_area_->leave();
   disconnect(&router_, nullptr, this, nullptr);
 }
 

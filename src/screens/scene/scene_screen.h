@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "foundation/timer.h"
+#include "screens/dialogue/dialogue_layer.h"
 #include "screens/scene/attribute_panel.h"
 #include "screens/scene/bottom_bar.h"
 #include "screens/scene/cover.h"
@@ -93,7 +94,7 @@ class SceneScreen : public QObject {
   std::unique_ptr<PanelArea> panel_area_;
   std::unique_ptr<MainCardArea> main_card_area_;
   std::unique_ptr<BottomBar> bottom_bar_;
-  std::unique_ptr<QObject> dialogue_layer_;
+  std::unique_ptr<DialogueLayer> dialogue_layer_;
   Timer save_timer_;
   bool active_ = true;
 };

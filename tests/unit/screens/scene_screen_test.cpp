@@ -29,7 +29,11 @@ struct SceneFixture : ::testing::Test {
   SceneFixture() {
     GameOptions options;
     options.data_dir = dir.path();
+    options.dialogue_root = QStringLiteral(WUXIN_SOURCE_DIR "/src/app/assets");
     game = std::make_unique<Game>(std::move(options));
+    // A game past its opening, as most scenes are: it opens on 刀锯狱 with nothing over it.
+    global().first_load_game_over();
+    global().change_main_event(QStringLiteral("刀锯狱"));
     QObject::connect(&bus(), &SignalBus::pause_enemy, [this] { ++paused; });
     QObject::connect(&bus(), &SignalBus::re_start_enemy, [this] { ++restarted; });
     QObject::connect(&global(), &Global::save_total_game, [this] { ++saves; });
@@ -66,7 +70,8 @@ TEST_F(SceneFixture, TheCoverRisesForNoticesAndRewardsAndSinksAtTheNextDialogue)
   EXPECT_TRUE(cover.dimmed()) << "a notice does not take the veil down";
   EXPECT_LT(scene->dimming_z(), scene->dialogue_layer_z()) << "the veil never hides a dialogue";
 
-  emit bus().show_dialogue(QStringLiteral("dialogue_res/daoju.dialogue"), QString());
+  emit bus().show_dialogue(QStringLiteral("dialogue_res/daoju.dialogue"),
+                           QStringLiteral("find_daojufang"));
   EXPECT_EQ(scene->cover_z(), 102);
   EXPECT_EQ(restarted, 0);
   emit bus().hide_cover_layer();
@@ -138,6 +143,7 @@ TEST_F(SceneFixture, TheAttributePanelShowsOnlyOnceThereIsANameOrAFaction) {
   for (const Case& c : cases) {
     global().player_name = c.name;
     global().force = c.force;
+    global().save_game();  // the scene reloads the game as it opens
     AttributePanel& panel = open().attribute_panel();
     EXPECT_EQ(panel.panel_visible(), c.panel) << c.name.value_or("-").toStdString();
     EXPECT_EQ(panel.gold_visible(), c.panel);
@@ -166,10 +172,9 @@ TEST_F(SceneFixture, AttributeRefreshesFollowTheNameAndAGoldChangeAloneKeepsTheP
 }
 
 TEST_F(SceneFixture, ShowingTheBarSetsTheFlagAndWritesTheGlobalSaveAtEveryOpening) {
-  global().is_first_load_game = false;  // a game whose opening is over
   BottomBar& bar = open().bottom_bar();
   EXPECT_FALSE(bar.shown());
-  EXPECT_FALSE(global_save()) << "nothing wrote the global save yet";
+  EXPECT_EQ((*global_save())["is_show_buttom_button"], false) << "not in the save yet";
   bar.press(1);
   EXPECT_EQ(paused, 0) << "the buttons answer only once the bar is shown";
 
@@ -181,10 +186,12 @@ TEST_F(SceneFixture, ShowingTheBarSetsTheFlagAndWritesTheGlobalSaveAtEveryOpenin
   EXPECT_EQ((*first)["is_show_buttom_button"], true);
 
   global().player_name = QStringLiteral("测试");
+  global().save_game();
   EXPECT_TRUE(open().bottom_bar().shown()) << "the next opening shows it at once";
   const auto second = global_save();
   ASSERT_TRUE(second);
-  EXPECT_EQ((*second)["player_name"], "测试") << "and writes the save again";
+  EXPECT_EQ((*second)["is_show_buttom_button"], true);
+  EXPECT_EQ((*second)["player_name"], "测试");
 }
 
 TEST_F(SceneFixture, ASavedFlagArrivingWithTheLoadShowsTheBar) {
