@@ -103,12 +103,12 @@ TEST_F(SceneWindow, TheBarOpensPanelsAndTheDialogueVeilBlocksItUntilTheCoverCome
   SignalBus& bus = game->signal_bus();
   ASSERT_EQ(play(QStringLiteral("wait 0.6\n"
                                 "shot %1\n"
-                                "click tab_xiulian\n"
+                                "click tab_修行\n"
                                 "until panel_title\n"
                                 "wait 0.3\n"
                                 "shot %2\n"
                                 "click panel_down\n"
-                                "click tab_tansuo\n"
+                                "click tab_探索\n"
                                 "until-not panel_area\n"
                                 "until attr_gold\n")
                      .arg(shot("scene_notice.png"), shot("scene_panel.png")),
@@ -122,7 +122,7 @@ TEST_F(SceneWindow, TheBarOpensPanelsAndTheDialogueVeilBlocksItUntilTheCoverCome
 
   ASSERT_EQ(play(QStringLiteral("wait 0.4\n"
                                 "until dialogue_box\n"
-                                "until-not tab_xiulian\n"
+                                "until-not tab_修行\n"
                                 "shot %1\n")
                      .arg(shot("scene_veil.png")),
                  [&] {
@@ -134,7 +134,7 @@ TEST_F(SceneWindow, TheBarOpensPanelsAndTheDialogueVeilBlocksItUntilTheCoverCome
   ASSERT_EQ(play(QStringLiteral("wait 2\n"
                                 "click dialogue_box\n"
                                 "until-not dialogue_cover\n"
-                                "click tab_xiulian\n"
+                                "click tab_修行\n"
                                 "until panel_title\n")),
             0)
       << "the dialogue's end takes the veil down";
@@ -156,7 +156,7 @@ TEST_F(SceneWindow, TheLogScreenListsTheEntriesFiltersThemAndFollowsTheFinger) {
   LogScreen& screen = scene().log_screen();
 
   ASSERT_EQ(play(QStringLiteral("wait 0.3\n"
-                                "until log_tier_T9\n"
+                                "until tier_T9\n"
                                 "shot %1\n")
                      .arg(shot("log_screen.png")),
                  [&] { screen.show(); }),
@@ -164,11 +164,11 @@ TEST_F(SceneWindow, TheLogScreenListsTheEntriesFiltersThemAndFollowsTheFinger) {
   drag_up(QStringLiteral("log_drag"), 300);
   EXPECT_EQ(screen.scroll_y(), 300) << "the list went up as far as the finger did";
 
-  ASSERT_EQ(play(QStringLiteral("click log_tier_T1\n"
-                                "click log_type_基本\n"
+  ASSERT_EQ(play(QStringLiteral("click tier_T1\n"
+                                "click type_基本\n"
                                 "wait 0.2\n"
                                 "shot %1\n"
-                                "click log_tier_T1\n"
+                                "click tier_T1\n"
                                 "click log_close\n"
                                 "until-not log_screen\n")
                      .arg(shot("log_filtered.png"))),
@@ -176,8 +176,8 @@ TEST_F(SceneWindow, TheLogScreenListsTheEntriesFiltersThemAndFollowsTheFinger) {
   EXPECT_EQ(screen.upt(), QString());
   EXPECT_EQ(screen.dnt(), QStringLiteral("基本"));
 
-  ASSERT_EQ(play(QStringLiteral("until log_type_基本\n"
-                                "click tab_beibao\n"
+  ASSERT_EQ(play(QStringLiteral("until type_基本\n"
+                                "click tab_背包\n"
                                 "until-not log_screen\n"),
                  [&] { screen.show(); }),
             0)

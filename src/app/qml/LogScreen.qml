@@ -102,7 +102,7 @@ Item {
         id: tierRow
         x: 40; y: 250
         width: parent.width - 80
-        prefix: "log_tier_"
+        prefix: "tier_"
         buttons: screen.presenter.tier_buttons
         onPressed: (name) => screen.presenter.press_tier(name)
     }
@@ -110,7 +110,7 @@ Item {
         id: typeRow
         x: 40; y: 382
         width: parent.width - 80
-        prefix: "log_type_"
+        prefix: "type_"
         buttons: screen.presenter.type_buttons
         onPressed: (name) => screen.presenter.press_type(name)
     }

@@ -15,9 +15,11 @@ const QStringList& BottomBar::all_captions() {
 }
 
 const QStringList& BottomBar::all_names() {
-  static const QStringList names = {QStringLiteral("tab_tansuo"),  QStringLiteral("tab_xiulian"),
-                                    QStringLiteral("tab_beibao"),  QStringLiteral("tab_shangdian"),
-                                    QStringLiteral("tab_guowang"), QStringLiteral("tab_wendao")};
+  static const QStringList names = [] {
+    QStringList out;
+    for (const QString& caption : all_captions()) out.append(QStringLiteral("tab_") + caption);
+    return out;
+  }();
   return names;
 }
 

@@ -22,7 +22,7 @@ class BottomBar : public QObject {
   Q_PROPERTY(int highlighted READ highlighted NOTIFY highlighted_changed)
  public:
   static const QStringList& all_captions();  // "探索", "修行", "背包", "商店", "过往", "问道"
-  static const QStringList& all_names();  // their objectNames, tab_tansuo ...
+  static const QStringList& all_names();  // their objectNames, tab_探索 ...
 
   // Shows itself at once when the global state says so, else waits for show_buttom_button.
   BottomBar(Global& global, SignalBus& bus, PanelArea& panels, LogScreen& log_screen,
