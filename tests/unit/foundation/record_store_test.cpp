@@ -69,7 +69,8 @@ TEST_F(RecordStoreTest, NoFileOnDiskHoldsReadableText) {
     if (!e.is_regular_file()) continue;
     ++files;
     const std::string bytes = read_bytes(e.path());
-    EXPECT_EQ(bytes.find("{\""), std::string::npos) << e.path();
+    // Random ciphertext may hold any two bytes, so look for whole texts, not for '{"'.
+    EXPECT_FALSE(parse_record(bytes)) << e.path();
     EXPECT_EQ(bytes.find("刀锯狱"), std::string::npos) << e.path();
     EXPECT_EQ(bytes.find("event_name"), std::string::npos) << e.path();
   }
