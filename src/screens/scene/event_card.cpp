@@ -44,6 +44,7 @@ void EventCard::retire() {
   every_frame_.reset();
   time_.reset();
   countdown_.discard();
+  if (enemy_mode_) enemy_mode_->retire();
   shop_timer_.reset();
   disconnect(&game_.signal_bus(), nullptr, this, nullptr);
 }
@@ -214,6 +215,14 @@ void EventCard::on_show_dialogue() {
 }
 
 void EventCard::build_enemy() {
+  if (!enemy_mode_) {
+    if (auto enemy = std::dynamic_pointer_cast<EnemyBase>(event_)) {
+      enemy_mode_ = std::make_unique<EnemyCardMode>(game_, host_, std::move(enemy));
+      connect(enemy_mode_.get(), &EnemyCardMode::enemy_changed, this, &EventCard::on_enemy_changed);
+    }
+  } else {
+    enemy_mode_->rebuild();
+  }
   show_enemy();
   if (frozen_)
     countdown_.discard();
@@ -231,6 +240,13 @@ void EventCard::show_enemy() {
   countdown_text_ = countdown_time(event_->event_pro) + card_text::before_fight;
   countdown_value_ = static_cast<double>(event_->event_pro);
   countdown_max_ = static_cast<double>(std::max<std::int64_t>(event_->event_max_pro, 1));
+}
+
+// A talisman's effect shows at once; a freeze lets the beat go at its next second.
+void EventCard::on_enemy_changed() {
+  if (retired_) return;
+  show_enemy();
+  emit changed();
 }
 
 void EventCard::enemy_second() {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "foundation/clock.h"
+#include "screens/scene/enemy_card_mode.h"
 #include "screens/scene/enemy_countdown.h"
 #include "world/event_base.h"
 
@@ -54,6 +55,9 @@ class EventCard : public QObject {
   Q_PROPERTY(double countdown_value READ countdown_value NOTIFY changed)
   Q_PROPERTY(double countdown_max READ countdown_max NOTIFY changed)
   Q_PROPERTY(bool frozen READ frozen NOTIFY changed)
+  // An enemy's buttons, figures and confirmation panel; null for other events.
+  Q_PROPERTY(QObject* enemy_mode READ enemy_mode_object NOTIFY changed)
+  Q_PROPERTY(bool enemy_mode_visible READ enemy_mode_visible NOTIFY changed)
   Q_PROPERTY(bool shop_visible READ shop_visible NOTIFY changed)
   Q_PROPERTY(QString shop_label READ shop_label NOTIFY changed)
   Q_PROPERTY(bool shop_open READ shop_open NOTIFY changed)
@@ -127,6 +131,8 @@ class EventCard : public QObject {
   double countdown_value() const { return countdown_value_; }
   double countdown_max() const { return countdown_max_; }
   bool frozen() const { return frozen_; }
+  EnemyCardMode* enemy_mode() const { return enemy_mode_.get(); }
+  bool enemy_mode_visible() const { return buttons_visible_ && mode_ == Mode::enemy; }
   bool shop_visible() const { return mode_ == Mode::shop; }
   const QString& shop_label() const { return shop_label_; }
   bool shop_open() const { return shop_open_; }
@@ -152,6 +158,8 @@ class EventCard : public QObject {
   void build_enemy();
   void enemy_second();
   void show_enemy();
+  void on_enemy_changed();
+  QObject* enemy_mode_object() const { return enemy_mode_.get(); }
   void build_shop();
   void shop_second();
   void show_shop();
@@ -188,6 +196,7 @@ class EventCard : public QObject {
   QString countdown_text_;
   double countdown_value_ = 0, countdown_max_ = 1;
   bool frozen_ = false;
+  std::unique_ptr<EnemyCardMode> enemy_mode_;
 
   // Shop mode.
   std::unique_ptr<Timer> shop_timer_;

@@ -80,9 +80,17 @@ void MainCardArea::retire(std::unique_ptr<Card> card) {
 void MainCardArea::enemy_attacks(const std::shared_ptr<EnemyBase>& enemy, bool push) {
   if (left_) return;
   if (push) game_.global().add_main_event(enemy);
+  go_to_fight(enemy, QStringLiteral("enemy"));
+}
+
+void MainCardArea::player_attacks(const std::shared_ptr<EnemyBase>& enemy) {
+  if (!left_) go_to_fight(enemy, QStringLiteral("player"));
+}
+
+void MainCardArea::go_to_fight(const std::shared_ptr<EnemyBase>& enemy, const QString& start_by) {
   FightInfo& fight = game_.fight_info();
   fight.enemy_current = enemy;
-  fight.start_by = QStringLiteral("enemy");
+  fight.start_by = start_by;
   leave();
   audio_.stop_once();
   audio_.stop_music();

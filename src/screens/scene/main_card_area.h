@@ -26,7 +26,7 @@ class SceneRouter;
 // Build it with the rest of the game scene, connect to it, then call start(). It stops by
 // itself on any change of screen (a game scene replaced by another must destroy it, or call
 // leave(), before the new one starts). It never touches the sound once left, so the next
-// screen may set its music at once; only an enemy's attack silences the scene on its way out.
+// screen may set its music at once; only the start of a fight silences the scene on its way out.
 class MainCardArea : public QObject, private CardHost {
   Q_OBJECT
   Q_PROPERTY(QList<QObject*> cards READ cards NOTIFY cards_changed)
@@ -77,6 +77,8 @@ class MainCardArea : public QObject, private CardHost {
 
  private:
   void enemy_attacks(const std::shared_ptr<EnemyBase>& enemy, bool push) override;
+  void player_attacks(const std::shared_ptr<EnemyBase>& enemy) override;
+  void go_to_fight(const std::shared_ptr<EnemyBase>& enemy, const QString& start_by);
   CardHost& host() { return *this; }
 
   void on_change_main_event();
