@@ -7,6 +7,7 @@ Item {
     objectName: presenter && presenter.is_scene_card ? "scene_card" : "opened_card"
     property QtObject presenter
     readonly property bool sceneCard: presenter ? presenter.is_scene_card : false
+    readonly property bool enemyCard: presenter ? presenter.countdown_visible : false
 
     // The card itself: ink on ink, a cinnabar rim for an opened event.
     Rectangle {
@@ -29,7 +30,8 @@ Item {
         id: picture
         x: 30; y: 30
         width: parent.width - 60
-        height: root.sceneCard ? 600 : 440
+        // An enemy's card leaves room below for its figures and buttons.
+        height: root.sceneCard ? 600 : root.enemyCard ? 340 : 440
         pic: root.presenter ? root.presenter.pic : ""
     }
     Seal {
@@ -161,8 +163,10 @@ Item {
         lineHeight: 1.3
     }
     Column {
+        id: countdown
+        objectName: "enemy_countdown"
         visible: root.presenter && root.presenter.countdown_visible
-        x: 70; y: name.y + name.height + 60
+        x: 70; y: name.y + name.height + 40
         width: parent.width - 140
         spacing: 22
         InkBar {
@@ -183,6 +187,13 @@ Item {
             font.family: Theme.serif
             font.pixelSize: 56
         }
+    }
+    EnemyCardMode {
+        visible: root.presenter && root.presenter.enemy_mode_visible
+        presenter: root.presenter ? root.presenter.enemy_mode : null
+        x: 50; y: countdown.y + countdown.height + 40
+        width: parent.width - 100
+        height: parent.height - y - 50
     }
     Column {
         visible: root.presenter && root.presenter.shop_visible
@@ -270,5 +281,12 @@ Item {
                 onClicked: root.presenter.close()
             }
         }
+    }
+
+    // Over everything on the card, its close button included, while it asks.
+    CheckPanel {
+        anchors.fill: parent
+        z: 20
+        presenter: root.presenter && root.presenter.enemy_mode ? root.presenter.enemy_mode.check_panel : null
     }
 }
