@@ -12,6 +12,8 @@ ActionResult GameDialogueActions::first_load_game_over() {
 
 ActionResult GameDialogueActions::set_force(const QString& force_name) {
   global_.set_force(force_name);
+  // The attribute panel would otherwise show the force only at its next refresh.
+  emit bus_.show_user_attr();
   return ActionResult::done();
 }
 
