@@ -18,6 +18,9 @@ void PlayerHoldRow::enter(const CardPtr& card) {
 void PlayerHoldRow::on_round_changed() {
   if (fight().round_current != u"player" || fight().player_round_num != 1) return;
   hold_wait_delete_num = 0;
+  // Plays wait from now on, not from the first step: a card played in between would be
+  // taken away again by this same clean-up.
+  fight().wait_player_delete_hold_card = true;
   clean_up_ = std::make_unique<Timer>(clock(), [this] { clean_up_step(); });
   clean_up_->start_seconds(clean_up_step_seconds);
 }
