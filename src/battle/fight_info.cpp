@@ -17,10 +17,10 @@ FightInfo::FightInfo(QObject* parent) : QObject(parent) {
 
 FightInfo::~FightInfo() = default;
 
-void FightInfo::begin_fight(std::shared_ptr<EnemyBase> enemy, const QString& by) {
+void FightInfo::begin_fight(std::shared_ptr<EnemyBase> enemy, QString by) {
   reset_fight_info();
   enemy_current = std::move(enemy);
-  start_by = by;
+  start_by = std::move(by);
 }
 
 void FightInfo::reset_fight_info() {

@@ -47,7 +47,7 @@ class FightInfo : public QObject {
   Combatant* enemy_combatant = nullptr;
 
   // Starts a fight from the reset state: nothing of the last fight carries over.
-  void begin_fight(std::shared_ptr<EnemyBase> enemy, const QString& by);
+  void begin_fight(std::shared_ptr<EnemyBase> enemy, QString by);
 
   // A side has ended its turn: pass it, or hold a new initiative contest when that side's
   // greed allows it. Does nothing outside a fight.
