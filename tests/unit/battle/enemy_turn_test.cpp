@@ -27,8 +27,9 @@ struct EnemyTurnTest : testing::FightFixture {
                      [this, note](const CardPtr& c) { note("reveal " + c->identifier()); });
     QObject::connect(&fight, &FightInfo::on_enemy_use_jish_card,
                      [this, note](const CardPtr& c) { note("hold " + c->identifier()); });
-    QObject::connect(&fight, &FightInfo::less_player_hp,
-                     [this, note](std::int64_t n) { note(QStringLiteral("player hp -%1").arg(n)); });
+    QObject::connect(&fight, &FightInfo::less_player_hp, [this, note](std::int64_t n) {
+      note(QStringLiteral("player hp -%1").arg(n));
+    });
     QObject::connect(&fight, &FightInfo::change_round,
                      [this, note] { note("turn " + fight.round_current); });
   }
