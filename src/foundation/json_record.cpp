@@ -4,46 +4,81 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace wuxin {
 
 namespace {
 
-// Depth of the deepest container, stopping early once past the limit. Brackets inside strings
-// do not count; text that is not JSON is left for the parser to reject.
-bool nests_within_limit(std::string_view text) {
-  int depth = 0;
-  bool in_string = false;
-  bool escaped = false;
-  for (const char c : text) {
-    if (in_string) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        in_string = false;
-      }
-      continue;
-    }
-    switch (c) {
-      case '"':
-        in_string = true;
-        break;
-      case '[':
-      case '{':
-        if (++depth > max_record_depth) return false;
-        break;
-      case ']':
-      case '}':
-        if (depth > 0) --depth;
-        break;
-      default:
-        break;
-    }
+// Builds the tree from parser events. Keys of an object are looked up in a hash index, so an
+// object of n keys costs O(n) (the tree's own insert searches linearly: quadratic for a long
+// log); a repeated key keeps its later value at the first position. Nesting deeper than the
+// limit stops the parse.
+class TreeBuilder final : public nlohmann::json_sax<Json> {
+ public:
+  std::optional<Json> take() { return std::move(root_); }
+
+  bool null() override { return put(Json(nullptr)); }
+  bool boolean(bool v) override { return put(Json(v)); }
+  bool number_integer(number_integer_t v) override { return put(Json(v)); }
+  bool number_unsigned(number_unsigned_t v) override { return put(Json(v)); }
+  bool number_float(number_float_t v, const string_t&) override { return put(Json(v)); }
+  bool string(string_t& v) override { return put(Json(std::move(v))); }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(std::size_t) override { return open(Json::object()); }
+  bool key(string_t& k) override {
+    stack_.back().key = std::move(k);
+    return true;
   }
-  return true;
-}
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(Json::array()); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+ private:
+  using Members = std::vector<std::pair<const std::string, Json>>;
+  struct Frame {
+    Json value;
+    std::unordered_map<std::string, std::size_t> index;
+    std::string key;
+  };
+
+  bool open(Json container) {
+    if (static_cast<int>(stack_.size()) >= max_record_depth) return false;
+    stack_.push_back(Frame{std::move(container), {}, {}});
+    return true;
+  }
+  bool close() {
+    Json done = std::move(stack_.back().value);
+    stack_.pop_back();
+    return put(std::move(done));
+  }
+  bool put(Json v) {
+    if (stack_.empty()) {
+      root_ = std::move(v);
+      return true;
+    }
+    Frame& f = stack_.back();
+    if (f.value.is_array()) {
+      f.value.get_ref<Json::array_t&>().push_back(std::move(v));
+      return true;
+    }
+    Members& members = f.value.get_ref<Json::object_t&>();
+    const auto [it, fresh] = f.index.try_emplace(f.key, members.size());
+    if (fresh)
+      members.emplace_back(f.key, std::move(v));
+    else
+      members[it->second].second = std::move(v);
+    return true;
+  }
+
+  std::vector<Frame> stack_;
+  std::optional<Json> root_;
+};
 
 const Json* member(const Json& obj, std::string_view key) {
   if (!obj.is_object()) return nullptr;
@@ -54,12 +89,10 @@ const Json* member(const Json& obj, std::string_view key) {
 }  // namespace
 
 std::optional<Json> parse_record(std::string_view text) {
-  // The tree is only built for text that is known to be small and shallow enough.
-  if (text.size() > max_record_bytes || !nests_within_limit(text)) return std::nullopt;
-  // ordered_json assigns a repeated key in place: the later value wins at the first position.
-  Json value = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-  if (value.is_discarded()) return std::nullopt;
-  return value;
+  if (text.size() > max_record_bytes) return std::nullopt;
+  TreeBuilder builder;
+  if (!Json::sax_parse(text.begin(), text.end(), &builder)) return std::nullopt;
+  return builder.take();
 }
 
 std::string dump_record(const Json& value) {

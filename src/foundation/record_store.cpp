@@ -54,18 +54,33 @@ RecordRead from_text(std::string_view text) {
   return r;
 }
 
-// Reads one file from disk; no side effects.
-RecordRead read_disk(FileOps& fs, const SaveCipher& cipher, const std::filesystem::path& file,
-                     const std::string& rel) {
+// Reads and decrypts one file from disk; no side effects.
+TextRead read_disk_text(FileOps& fs, const SaveCipher& cipher, const std::filesystem::path& file,
+                        const std::string& rel) {
+  TextRead t;
   std::string raw;
   if (const auto ec = fs.read_file(file, max_file_bytes, raw)) {
-    if (ec == std::errc::no_such_file_or_directory) return {};
-    return damaged("cannot be read: " + ec.message());
+    if (ec == std::errc::no_such_file_or_directory) return t;
+    t.status = ReadStatus::damaged;
+    t.what = "cannot be read: " + ec.message();
+    return t;
   }
-  std::string why;
-  const auto plain = cipher.open(rel, raw, &why);
-  if (!plain) return damaged(why);
-  return from_text(*plain);
+  auto plain = cipher.open(rel, raw, &t.what);
+  if (!plain) {
+    t.status = ReadStatus::damaged;
+    return t;
+  }
+  t.status = ReadStatus::ok;
+  t.text = std::move(*plain);
+  return t;
+}
+
+RecordRead read_disk(FileOps& fs, const SaveCipher& cipher, const std::filesystem::path& file,
+                     const std::string& rel) {
+  const TextRead t = read_disk_text(fs, cipher, file, rel);
+  if (t.status == ReadStatus::missing) return {};
+  if (t.status == ReadStatus::damaged) return damaged(t.what);
+  return from_text(t.text);
 }
 
 struct Op {
@@ -219,18 +234,36 @@ RecordRead RecordStore::read(const std::string& rel, OnDamage on_damage) {
     if (op->kind == Op::Kind::remove) return {};
     return from_text(op->kind == Op::Kind::lazy ? op->lazy->text() : op->text);
   }
-  const auto file = impl_->file_of(rel);
-  RecordRead r = read_disk(*impl_->fs, impl_->cipher, file, rel);
-  if (r.status != ReadStatus::damaged || on_damage == OnDamage::treat_as_empty) return r;
+  RecordRead r = read_disk(*impl_->fs, impl_->cipher, impl_->file_of(rel), rel);
+  if (r.status == ReadStatus::damaged && on_damage == OnDamage::set_aside) set_aside(rel, r.what);
+  return r;
+}
 
-  // Kept for support, and out of the way so the owner's next save does not overwrite it.
+TextRead RecordStore::read_text(const std::string& rel, OnDamage on_damage) {
+  TextRead t;
+  if (!is_record_path(rel)) {
+    t.status = ReadStatus::damaged;
+    t.what = "not a record path";
+    return t;
+  }
+  if (const auto op = impl_->queued(rel)) {
+    if (op->kind == Op::Kind::remove) return t;
+    t.status = ReadStatus::ok;
+    t.text = op->kind == Op::Kind::lazy ? op->lazy->text() : op->text;
+    return t;
+  }
+  t = read_disk_text(*impl_->fs, impl_->cipher, impl_->file_of(rel), rel);
+  if (t.status == ReadStatus::damaged && on_damage == OnDamage::set_aside) set_aside(rel, t.what);
+  return t;
+}
+
+// Kept for support, and out of the way so the owner's next save does not overwrite it.
+void RecordStore::set_aside(const std::string& rel, std::string& what) {
+  const auto file = impl_->file_of(rel);
   auto aside = file;
   aside += ".corrupt";
-  if (const auto ec = impl_->fs->rename(file, aside)) {
-    r.what += "; not set aside: " + ec.message();
-  }
+  if (const auto ec = impl_->fs->rename(file, aside)) what += "; not set aside: " + ec.message();
   if (impl_->damage_listener) impl_->damage_listener(rel);
-  return r;
 }
 
 bool RecordStore::exists(const std::string& rel) {

@@ -28,6 +28,15 @@ struct RecordRead {
   bool found() const { return status == ReadStatus::ok; }
 };
 
+// A record's decrypted JSON text, for owners that parse it themselves (the game log, which can
+// be long). damaged here means it did not authenticate; the text may still not be JSON.
+struct TextRead {
+  ReadStatus status = ReadStatus::missing;
+  std::string text;
+  std::string what;
+  bool found() const { return status == ReadStatus::ok; }
+};
+
 // Text of a record built on the writer thread, for records too large to copy on every save
 // (the game log). text() must only read immutable state: it runs on the writer thread, and on
 // the reading thread when a read finds it still queued.
@@ -62,6 +71,7 @@ class RecordStore {
   const std::filesystem::path& root() const { return root_; }
 
   RecordRead read(const std::string& rel, OnDamage on_damage = OnDamage::set_aside);
+  TextRead read_text(const std::string& rel, OnDamage on_damage = OnDamage::set_aside);
   bool exists(const std::string& rel);
 
   void write(const std::string& rel, const Json& value);
@@ -86,6 +96,7 @@ class RecordStore {
 
  private:
   struct Impl;
+  void set_aside(const std::string& rel, std::string& what);
   std::filesystem::path root_;
   std::unique_ptr<Impl> impl_;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <simdjson.h>
+
 #include "foundation/record_store.h"
 
 namespace wuxin {
@@ -35,18 +37,79 @@ namespace {
 
 constexpr std::size_t chunk_capacity = 256 * 1024;
 
-Json entry_json(const LogEntry& e) {
-  Json j = Json::object();
-  j["log_main"] = e.log_main.toStdString();
-  j["log_type"] = e.log_type.toStdString();
-  j["log_tier"] = e.log_tier.toStdString();
-  j["real_time"] = e.real_time.toStdString();
-  j["game_time"] = e.game_time.toStdString();
-  return j;
+// JSON string escaping by hand: the fragments are rebuilt for every entry when a long log is
+// loaded, and a JSON tree per entry costs several times more.
+void append_json_string(std::string& out, const QString& text) {
+  static constexpr char hex[] = "0123456789abcdef";
+  const QByteArray utf8 = text.toUtf8();
+  out.push_back('"');
+  for (const char c : utf8) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out.push_back('\\');
+      out.push_back(c);
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (u < 0x20) {
+      out += "\\u00";
+      out.push_back(hex[u >> 4]);
+      out.push_back(hex[u & 0xF]);
+    } else {
+      out.push_back(c);
+    }
+  }
+  out.push_back('"');
 }
 
-QString text_field(const Json& obj, const char* key) {
-  return QString::fromStdString(get_text(obj, key, std::string()));
+std::string entry_fragment(std::int64_t number, const LogEntry& e) {
+  std::string out;
+  out.reserve(64 + static_cast<std::size_t>(e.log_main.size()) * 3);
+  out.push_back('"');
+  out += std::to_string(number);
+  out += "\":{\"log_main\":";
+  append_json_string(out, e.log_main);
+  out += ",\"log_type\":";
+  append_json_string(out, e.log_type);
+  out += ",\"log_tier\":";
+  append_json_string(out, e.log_tier);
+  out += ",\"real_time\":";
+  append_json_string(out, e.real_time);
+  out += ",\"game_time\":";
+  append_json_string(out, e.game_time);
+  out.push_back('}');
+  return out;
+}
+
+QString utf8(std::string_view v) { return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size())); }
+
+// The log can hold many thousands of entries, so it is read with a fast parser straight into
+// entries instead of through a JSON tree. Later keys win, as in every record.
+std::map<std::int64_t, LogEntry> parse_log(const std::string& text) {
+  std::map<std::int64_t, LogEntry> out;
+  simdjson::dom::parser parser;
+  if (parser.allocate(text.size() + 1, max_record_depth) != simdjson::SUCCESS) return out;
+  const simdjson::padded_string padded(text);
+  simdjson::dom::object top;
+  if (parser.parse(padded).get(top) != simdjson::SUCCESS) return out;
+  for (const auto field : top) {
+    const auto number = parse_whole_key(field.key);
+    simdjson::dom::object obj;
+    if (!number || *number < 0 || field.value.get(obj) != simdjson::SUCCESS) continue;
+    LogEntry e;
+    std::string_view real_time;
+    for (const auto f : obj) {
+      std::string_view v;
+      if (f.value.get(v) != simdjson::SUCCESS) continue;
+      if (f.key == "log_main") e.log_main = utf8(v);
+      else if (f.key == "log_type") e.log_type = utf8(v);
+      else if (f.key == "log_tier") e.log_tier = utf8(v);
+      else if (f.key == "real_time") e.real_time = utf8(real_time = v);
+      // The two stamps are nearly always the same text: share it.
+      else if (f.key == "game_time") e.game_time = v == real_time ? e.real_time : utf8(v);
+    }
+    out[*number] = std::move(e);
+  }
+  return out;
 }
 
 }  // namespace
@@ -74,17 +137,9 @@ bool LogGame::load_log() {
   has_load_ = true;
   all_log_.clear();
   logNum_ = 0;
-  const RecordRead read = store_.read(file_name, OnDamage::treat_as_empty);
-  if (read.found() && read.value.is_object()) {
-    for (const auto& [key, value] : read.value.items()) {
-      const auto number = parse_whole_key(key);
-      if (!number || *number < 0 || !value.is_object()) continue;
-      all_log_[*number] = LogEntry{text_field(value, "log_main"), text_field(value, "log_type"),
-                                   text_field(value, "log_tier"), text_field(value, "real_time"),
-                                   text_field(value, "game_time")};
-    }
-    if (!all_log_.empty()) logNum_ = all_log_.rbegin()->first + 1;
-  }
+  const TextRead read = store_.read_text(file_name, OnDamage::treat_as_empty);
+  if (read.found()) all_log_ = parse_log(read.text);
+  if (!all_log_.empty()) logNum_ = all_log_.rbegin()->first + 1;
   rebuild_text();
   return read.status != ReadStatus::missing;
 }
@@ -110,9 +165,7 @@ void LogGame::save_log() {
 void LogGame::append_fragment(std::int64_t number, const LogEntry& e) {
   const bool first = chunks_.empty() || (chunks_.size() == 1 && chunks_.front()->size == 0);
   std::string fragment = first ? std::string() : std::string(",");
-  fragment += Json(std::to_string(number)).dump();
-  fragment += ':';
-  fragment += dump_record(entry_json(e));
+  fragment += entry_fragment(number, e);
   if (chunks_.empty() || chunks_.back()->capacity - chunks_.back()->size < fragment.size())
     chunks_.push_back(std::make_shared<Chunk>(std::max(chunk_capacity, fragment.size())));
   Chunk& c = *chunks_.back();

@@ -119,5 +119,20 @@ TEST_F(LogFixture, EveryEntryIsOnFileAfterEachAdd) {
   EXPECT_EQ(again.all_log(), log.all_log());
 }
 
+TEST_F(LogFixture, TextsNeedingEscapesComeBackExactly) {
+  const QString odd = QStringLiteral("刀锯狱——探索结束。\n探索进度 + 7 \"引\" \\ \t\x01 end");
+  {
+    auto log = make_log();
+    log.add_log(odd, "基本", "T1");
+  }
+  restart();
+  const RecordRead read = store->read(LogGame::file_name);
+  ASSERT_TRUE(read.found()) << "the hand-written fragments are valid JSON";
+  EXPECT_EQ(QString::fromStdString(read.value.at("0").at("log_main").get<std::string>()), odd);
+  auto log = make_log();
+  log.load_log();
+  EXPECT_EQ(log.entry(0)->log_main, odd);
+}
+
 }  // namespace
 }  // namespace wuxin
