@@ -1,0 +1,292 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <QObject>
+#include <QStringList>
+
+#include "battle/battle_core.h"
+#include "battle/card_manager.h"
+#include "battle/enemy_combat.h"
+#include "battle/enemy_hold_row.h"
+#include "battle/fight_info.h"
+#include "battle/fight_outcome.h"
+#include "battle/hand.h"
+#include "battle/hold_card.h"
+#include "battle/player_hold_row.h"
+#include "battle/player_info.h"
+#include "foundation/random.h"
+#include "game/game.h"
+#include "goods/goods_info.h"
+#include "support/temp_dir.h"
+#include "world/events/enemy_base.h"
+#include "world/global.h"
+
+namespace wuxin::testing {
+
+// Whole fights of a fresh game at virtual time, written down line by line: turns with both
+// sides' gauges, hands and held cards, every play, every HP lost, battle messages, the end
+// and what the outcome does. A plain player plays the first card it can, half a second
+// after the last action, and discards its last cards when it must.
+class BattleScenario {
+ public:
+  static constexpr double think = 0.5;
+  static constexpr double step = 0.05;
+
+  explicit BattleScenario(std::uint64_t seed) {
+    GameOptions options;
+    options.data_dir = dir_.path();
+    options.pass_phrase = "test-pass-phrase-0123456789a";
+    options.random = std::make_unique<SeededRandom>(seed);
+    game = std::make_unique<Game>(std::move(options));
+    scene_ = game->global().get_event_by_name(QStringLiteral("刀锯狱"));
+    game->global().add_main_event(scene_);
+  }
+  ~BattleScenario() {
+    core.reset();
+    plays_.reset();
+  }
+
+  std::unique_ptr<Game> game;
+  std::unique_ptr<BattleCore> core;
+  QStringList transcript;
+
+  PlayerInfo& player() { return game->player_info(); }
+  FightInfo& fight() { return game->fight_info(); }
+
+  // The enemy of that name, on top of the main-event stack as its attack leaves it.
+  std::shared_ptr<EnemyBase> enemy(const QString& name) {
+    auto e = std::dynamic_pointer_cast<EnemyBase>(game->global().get_event_by_name(name));
+    game->global().add_main_event(e);
+    return e;
+  }
+
+  // Fights until one side is beaten; the winner.
+  Side fight_to_the_end(const std::shared_ptr<EnemyBase>& e, const QString& start_by) {
+    game->clock().advance(seconds(1) - game->clock().now() % seconds(1));
+    fight_start_ = game->clock().now();
+    fight().begin_fight(e, start_by);
+    watch_plays();
+    core = std::make_unique<BattleCore>(game->clock(), game->random(), fight(), player());
+    watch_core();
+    note(QStringLiteral("fight %1, started by %2, player level %3")
+             .arg(e->event_name, start_by)
+             .arg(player().level));
+    core->start();
+    note(
+        QStringLiteral("%1 level %2 %3").arg(e->event_name).arg(e->level).arg(skills(e->hasSkill)));
+    double next_action = 0;
+    for (int i = 0; i < 20000 && !core->is_over(); ++i) {
+      if (now() >= next_action && act()) next_action = now() + think;
+      game->clock().advance(seconds(step));
+    }
+    EXPECT_TRUE(core->is_over()) << "the fight did not end";
+    game->clock().advance(seconds(3));  // the board clears itself
+    return core->winner().value_or(Side::enemy);
+  }
+
+  // After a win, what the result panel does: the spoils, the first card, the count-up.
+  void collect(FightOutcome& outcome) {
+    const ResultInfo& r = outcome.result_info();
+    note(QStringLiteral("spoils: exp %1 (shown %2), fragments %3, gold %4, cards %5")
+             .arg(r.add_exp.value())
+             .arg(r.add_exp.whole())
+             .arg(r.add_suipian)
+             .arg(r.add_goid_icon)
+             .arg(faces(r.card_get)));
+    outcome.choose_card(0);
+    outcome.pay_goods();
+    int points = 0;
+    while (true) {
+      const auto s = outcome.count_exp_step();
+      if (s.done) break;
+      ++points;
+      if (s.level_up)
+        note(QStringLiteral("level up to %1 after %2 points").arg(player().level).arg(points));
+    }
+    const GoodsInfo& goods = game->goods_info();
+    note(QStringLiteral("counted %1 points: level %2, exp %3, HP %4/%5, cards %6; gold %7, "
+                        "fragments %8; over: %9")
+             .arg(points)
+             .arg(player().level)
+             .arg(player().exp)
+             .arg(player().HP)
+             .arg(player().max_hp)
+             .arg(faces(player().hasCard))
+             .arg(goods.gold_coin)
+             .arg(goods.suipian)
+             .arg(game->global().over_event().empty()
+                      ? QString()
+                      : game->global().over_event().rbegin()->second));
+  }
+
+  FightOutcome outcome() {
+    return FightOutcome(fight(), player(), game->global(), game->random(), game->fight_purse());
+  }
+
+  void note(const QString& line) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%7.2f",
+                  static_cast<double>(game->clock().now() - fight_start_) / 1e6);
+    transcript << QString::fromLatin1(buf) + QStringLiteral("  ") + line;
+  }
+
+  // Compares with tests/scenario/expected/<name>.txt; WUXIN_UPDATE_GOLDEN=1 rewrites it.
+  void expect_golden(const std::string& name) {
+    const std::string path =
+        std::string(WUXIN_SOURCE_DIR) + "/tests/scenario/expected/" + name + ".txt";
+    const std::string got = transcript.join('\n').toStdString() + "\n";
+    if (qEnvironmentVariableIsSet("WUXIN_UPDATE_GOLDEN")) {
+      std::ofstream(path, std::ios::binary) << got;
+      GTEST_SKIP() << "golden transcript rewritten";
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << "missing " << path;
+    std::stringstream want;
+    want << in.rdbuf();
+    EXPECT_EQ(got, want.str());
+  }
+
+  static QString skills(const SkillLevels& k) {
+    return QStringLiteral("(贪欲 %1 嗔忿 %2 痴念 %3 慢傲 %4 疑正 %5)")
+        .arg(k.tanyu)
+        .arg(k.chenfen)
+        .arg(k.chinian)
+        .arg(k.manao)
+        .arg(k.yizheng);
+  }
+
+  static QString faces(const QStringList& ids) {
+    QStringList out;
+    for (const QString& id : ids) out << CardManager::getCard(id, nullptr)->name_of_card;
+    return out.join(' ');
+  }
+
+ private:
+  double now() const { return static_cast<double>(game->clock().now()) / 1e6; }
+
+  bool act() {
+    if (!core->end_turn_enabled() || fight().wait_enemy_use_buff ||
+        fight().wait_player_delete_hold_card)
+      return false;
+    const DiscardChoice& panel = core->discard();
+    if (panel.is_open()) {
+      for (std::size_t i = panel.all_card().size(); i-- > 0 && panel.need_diuqi() > 0;)
+        core->discard_toggle(i);
+      note(QStringLiteral("discard, keeping %1").arg(panel.can()));
+      core->discard_confirm();
+      return true;
+    }
+    for (std::size_t i = 0; i < core->player_hand().size(); ++i)
+      if (!core->play_refusal(i)) return core->play_card(i);
+    note(QStringLiteral("end turn"));
+    core->end_turn();
+    return true;
+  }
+
+  QString held(const Side side) const {
+    const auto& row =
+        side == Side::player ? core->player_row().held_slots() : core->enemy_row().held_slots();
+    QStringList out;
+    for (const auto& s : row) {
+      QString t = s->card_res->name_of_card;
+      if (s->card_res->has_effect(CardKey::gedang))
+        t += QStringLiteral("(%1)").arg(s->card_res->effect(CardKey::gedang));
+      out << t;
+    }
+    return out.join(' ');
+  }
+
+  QString hand(const Hand& h) const {
+    QStringList out;
+    for (const auto& c : h.cards()) out << c->name_of_card;
+    return out.join(' ');
+  }
+
+  QString gauges(Side side) const {
+    return QStringLiteral("HP %1/%2 AP %3/%4 MP %5/%6")
+        .arg(core->gauge(side, Gauge::hp))
+        .arg(core->cells(side, Gauge::hp))
+        .arg(core->gauge(side, Gauge::ap))
+        .arg(core->cells(side, Gauge::ap))
+        .arg(core->gauge(side, Gauge::mp))
+        .arg(core->cells(side, Gauge::mp));
+  }
+
+  QString enemy_name() const {
+    return fight().enemy_current ? fight().enemy_current->event_name : QString();
+  }
+  FightInfo& fight() const { return game->fight_info(); }
+
+  // Ahead of the core: a play or a hit is told before what it leads to.
+  void watch_plays() {
+    plays_ = std::make_unique<QObject>();
+    FightInfo* f = &game->fight_info();
+    const auto play = [this](const QString& who) {
+      return [this, who](const CardPtr& card) {
+        note(QStringLiteral("%1 plays %2")
+                 .arg(who == "enemy" ? enemy_name() : who, card->name_of_card));
+      };
+    };
+    QObject::connect(f, &FightInfo::on_player_use_tili_card, plays_.get(), play("player"));
+    QObject::connect(f, &FightInfo::on_player_use_jish_card, plays_.get(), play("player"));
+    QObject::connect(f, &FightInfo::on_enemy_use_tili_card, plays_.get(), play("enemy"));
+    QObject::connect(f, &FightInfo::on_enemy_use_jish_card, plays_.get(), play("enemy"));
+    QObject::connect(f, &FightInfo::less_player_hp, plays_.get(),
+                     [this](std::int64_t n) { note(QStringLiteral("player loses %1 HP").arg(n)); });
+    QObject::connect(f, &FightInfo::less_enemy_hp, plays_.get(), [this](std::int64_t n) {
+      note(QStringLiteral("%1 loses %2 HP").arg(enemy_name()).arg(n));
+    });
+  }
+
+  // Connected after the core's own receivers, so every line tells what the core has done.
+  void watch_core() {
+    BattleCore* c = core.get();
+    FightInfo* f = &game->fight_info();
+    QObject::connect(f, &FightInfo::play_info_ani, c, [this](const QString& t) {
+      note(QStringLiteral("message ") + QString(t).replace('\n', '/'));
+    });
+    QObject::connect(f, &FightInfo::change_round, c, [this] {
+      if (core->is_over()) return;
+      const bool mine = fight().round_current == u"player";
+      note(QStringLiteral("turn %1 (%2 in a row)")
+               .arg(mine ? QStringLiteral("player") : enemy_name())
+               .arg(mine ? fight().player_round_num : fight().enemy_round_num));
+      note(QStringLiteral("  player %1 | hand %2 | held %3")
+               .arg(gauges(Side::player), hand(core->player_hand()), held(Side::player)));
+      note(QStringLiteral("  %1 %2 | %3 cards in hand | held %4")
+               .arg(enemy_name(), gauges(Side::enemy))
+               .arg(core->enemy_hand().size())
+               .arg(held(Side::enemy)));
+    });
+    QObject::connect(f, &FightInfo::try_restart_round, c,
+                     [this] { note(QStringLiteral("initiative contest again")); });
+    QObject::connect(f, &FightInfo::player_win, c, [this] { note(QStringLiteral("player wins")); });
+    QObject::connect(f, &FightInfo::player_lose, c,
+                     [this] { note(QStringLiteral("player loses")); });
+    QObject::connect(c, &BattleCore::row_changed, [this](Side side) {
+      const QString now_held = held(side);
+      QString& before = side == Side::player ? player_held_ : enemy_held_;
+      if (now_held != before)
+        note(QStringLiteral("%1 holds [%2]")
+                 .arg(side == Side::player ? QStringLiteral("player") : enemy_name(), now_held));
+      before = now_held;
+    });
+    player_held_.clear();
+    enemy_held_.clear();
+  }
+
+  TempDir dir_;
+  EventPtr scene_;
+  std::unique_ptr<QObject> plays_;
+  Micros fight_start_ = 0;
+  QString player_held_, enemy_held_;
+};
+
+}  // namespace wuxin::testing
