@@ -11,6 +11,7 @@ namespace wuxin {
 
 EnemyCombat::EnemyCombat(std::shared_ptr<EnemyBase> enemy, FightInfo& fight, Random& random)
     : enemy_(std::move(enemy)), fight_(fight), random_(random) {
+  Q_ASSERT(enemy_);  // a fight is always against someone: the starter sets enemy_current
   hp_ = enemy_->HP;
   ap_ = enemy_->AP;
   mp_ = enemy_->MP;

@@ -44,6 +44,13 @@ TEST_F(FightFixture, EachSideDrawsOnePlusItsAngerBonusFromItsOwnPile) {
   EXPECT_EQ(enemy_hand().size(), 4);
 }
 
+TEST_F(FightFixture, AnUnknownCardInTheEnemysRecordIsDroppedWhenTheFightReadsIt) {
+  meet<XiaogongEvent>({"Gongji9Card", "Gedang1Card", ""});
+  begin();
+  EXPECT_EQ(enemy->hasCard, QStringList{"Gedang1Card"});
+  EXPECT_EQ(enemy_hand(), QStringList{"Gedang1Card"});
+}
+
 struct DiscardTest : FightFixture {
   DiscardTest() {
     player->hasSkill.chenfen = 1;  // two cards a turn, nothing extra kept
