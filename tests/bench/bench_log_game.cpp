@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/temp_dir.h"
+
 #include "foundation/record_store.h"
 #include "world/log_game.h"
 
@@ -17,19 +19,6 @@ namespace {
 
 constexpr char pass[] = "bench-pass-phrase-0123456789";
 
-class BenchDir {
- public:
-  BenchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wuxin-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    path_ = pattern;
-  }
-  ~BenchDir() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 QDateTime fixed_now() { return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)); }
 
@@ -42,7 +31,7 @@ void fill(wuxin::LogGame& log, std::int64_t n) {
 // add_log with state.range(0) entries already in the log. A fixed number of iterations keeps
 // the two sizes apart (the log grows by one entry per iteration).
 void BM_AddLog(benchmark::State& state) {
-  BenchDir dir;
+  wuxin::testing::TempDir dir;
   wuxin::RecordStore store(dir.path(), pass);
   wuxin::LogGame log(store, fixed_now);
   fill(log, state.range(0));
@@ -56,7 +45,7 @@ BENCHMARK(BM_AddLog)->Arg(10)->Arg(10000)->Iterations(1000)->Unit(benchmark::kMi
 
 // Reading a log of state.range(0) entries in a fresh run: decrypt, parse, index.
 void BM_LoadLog(benchmark::State& state) {
-  BenchDir dir;
+  wuxin::testing::TempDir dir;
   {
     wuxin::RecordStore store(dir.path(), pass);
     wuxin::LogGame log(store, fixed_now);

@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/temp_dir.h"
+
 #include "foundation/record_store.h"
 #include "foundation/save_cipher.h"
 
@@ -22,19 +24,6 @@ using wuxin::RecordStore;
 
 constexpr char pass[] = "bench-pass-phrase-0123456789";
 
-class BenchDir {
- public:
-  BenchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wuxin-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    path_ = pattern;
-  }
-  ~BenchDir() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // About 2 KB of JSON, shaped like the player record.
 Json player_record() {
@@ -57,7 +46,7 @@ double p90(const std::vector<double>& v) {
 }
 
 void BM_SaveOneRecord2KB(benchmark::State& state) {
-  BenchDir dir;
+  wuxin::testing::TempDir dir;
   RecordStore store(dir.path(), pass);
   const Json v = player_record();
   state.counters["json_bytes"] = static_cast<double>(wuxin::dump_record(v).size());
@@ -67,7 +56,7 @@ void BM_SaveOneRecord2KB(benchmark::State& state) {
 BENCHMARK(BM_SaveOneRecord2KB)->Repetitions(10)->ComputeStatistics("p90", p90);
 
 void BM_SaveRecords2KBAcross16Files(benchmark::State& state) {
-  BenchDir dir;
+  wuxin::testing::TempDir dir;
   RecordStore store(dir.path(), pass);
   const Json v = player_record();
   std::vector<std::string> rels;
@@ -89,7 +78,7 @@ class Snapshot : public wuxin::RecordText {
 };
 
 void BM_SaveLargeLogLazily(benchmark::State& state) {
-  BenchDir dir;
+  wuxin::testing::TempDir dir;
   RecordStore store(dir.path(), pass);
   auto log = std::make_shared<const Snapshot>(wuxin::dump_record(
       Json::array({std::string(static_cast<std::size_t>(state.range(0)), 'x')})));
@@ -99,7 +88,7 @@ void BM_SaveLargeLogLazily(benchmark::State& state) {
 BENCHMARK(BM_SaveLargeLogLazily)->Arg(2 << 10)->Arg(1 << 20)->Repetitions(5);
 
 void BM_DurableSave2KB(benchmark::State& state) {
-  BenchDir dir;
+  wuxin::testing::TempDir dir;
   RecordStore store(dir.path(), pass);
   const Json v = player_record();
   for (auto _ : state) {
@@ -117,7 +106,7 @@ void BM_Seal2KB(benchmark::State& state) {
 BENCHMARK(BM_Seal2KB);
 
 void BM_ReadRecord2KB(benchmark::State& state) {
-  BenchDir dir;
+  wuxin::testing::TempDir dir;
   RecordStore store(dir.path(), pass);
   store.write("info/playerInfo.sav", player_record());
   store.flush();
