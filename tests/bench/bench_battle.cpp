@@ -1,0 +1,87 @@
+// links: wuxin_game
+// A whole headless fight at virtual time, from the battle's set-up to its end: a level-5 player
+// against 曾亦民, the player playing the first card it can every half second. Each iteration is
+// one fight on a fresh game (the game's set-up is not timed).
+//   build/bin/bench_battle --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include "battle/battle_core.h"
+#include "battle/discard_choice.h"
+#include "battle/fight_info.h"
+#include "battle/hand.h"
+#include "battle/player_info.h"
+#include "game/game.h"
+#include "support/temp_dir.h"
+#include "world/events/enemy_base.h"
+#include "world/global.h"
+
+namespace {
+
+using namespace wuxin;
+
+bool act(BattleCore& core, FightInfo& fight) {
+  if (!core.end_turn_enabled() || fight.wait_enemy_use_buff || fight.wait_player_delete_hold_card)
+    return false;
+  const DiscardChoice& panel = core.discard();
+  if (panel.is_open()) {
+    for (std::size_t i = panel.all_card().size(); i-- > 0 && panel.need_diuqi() > 0;)
+      core.discard_toggle(i);
+    return core.discard_confirm();
+  }
+  for (std::size_t i = 0; i < core.player_hand().size(); ++i)
+    if (!core.play_refusal(i)) return core.play_card(i);
+  core.end_turn();
+  return true;
+}
+
+void BM_HeadlessFight(benchmark::State& state) {
+  std::uint64_t seed = 1;
+  std::int64_t fights_won = 0;
+  double game_seconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    testing::TempDir dir;
+    GameOptions options;
+    options.data_dir = dir.path();
+    options.seed = seed++;
+    auto game = std::make_unique<Game>(std::move(options));
+    Global& global = game->global();
+    global.add_main_event(global.get_event_by_name(QStringLiteral("刀锯狱")));
+    auto enemy =
+        std::dynamic_pointer_cast<EnemyBase>(global.get_event_by_name(QStringLiteral("曾亦民")));
+    global.add_main_event(enemy);
+    PlayerInfo& player = game->player_info();
+    player.level = 5;
+    player.max_hp = player.HP = 25;
+    player.max_ap = player.AP = 4;
+    player.max_mp = player.MP = 4;
+    state.ResumeTiming();
+
+    {
+      FightInfo& fight = game->fight_info();
+      fight.begin_fight(enemy, QStringLiteral("enemy"));
+      BattleCore core(game->clock(), game->random(), fight, player);  // before the game goes
+      core.start();
+      double next = 0;
+      for (int i = 0; i < 40000 && !core.is_over(); ++i) {
+        const double now = static_cast<double>(game->clock().now()) / 1e6;
+        if (now >= next && act(core, fight)) next = now + 0.5;
+        game->clock().advance(seconds(0.05));
+      }
+      if (core.winner() == Side::player) ++fights_won;
+      game_seconds += static_cast<double>(game->clock().now()) / 1e6;
+    }
+
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
+  }
+  state.counters["won"] = static_cast<double>(fights_won);
+  state.counters["game_s_per_fight"] = game_seconds / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HeadlessFight)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+}  // namespace
