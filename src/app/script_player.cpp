@@ -130,7 +130,10 @@ ScriptPlayer::Outcome ScriptPlayer::drag(const ScriptCommand& c) {
   if (!item) return {false, QStringLiteral("no visible %1").arg(c.words[0])};
   const QPointF from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
   // DX and DY are design-canvas pixels; the canvas is scaled into the window.
-  QQuickItem* canvas = window_.contentItem()->findChild<QQuickItem*>(QStringLiteral("canvas"));
+  // Found among the items as drawn: a QML window's items are not QObject children of its
+  // content item.
+  const auto canvases = item_probe::named(window_, QStringLiteral("canvas"));
+  QQuickItem* canvas = canvases.empty() ? nullptr : canvases.front();
   const QPointF d(c.words[1].toDouble(), c.words[2].toDouble());
   const QPointF by = canvas ? canvas->mapToScene(d) - canvas->mapToScene(QPointF(0, 0)) : d;
   constexpr int steps = 12;
