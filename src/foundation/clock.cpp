@@ -7,9 +7,7 @@
 
 namespace wuxin {
 
-Clock::~Clock() {
-  assert(timers_.empty() && "a Timer outlived its Clock");
-}
+Clock::~Clock() { assert(timers_.empty() && "a Timer outlived its Clock"); }
 
 void Clock::add(Timer* t) { timers_.push_back(t); }
 
@@ -28,7 +26,8 @@ void Clock::advance_timers(Micros d) {
     Timer* next = nullptr;
     for (Timer* t : timers_) {
       if (!t->active_ || t->due_ > target) continue;
-      if (!next || t->due_ < next->due_ || (t->due_ == next->due_ && t->sequence_ < next->sequence_))
+      if (!next || t->due_ < next->due_ ||
+          (t->due_ == next->due_ && t->sequence_ < next->sequence_))
         next = t;
     }
     if (!next) break;
@@ -77,7 +76,8 @@ void Clock::run_frame_callbacks() {
   std::erase_if(frames_, [](const FrameEntry& f) { return !f.fn; });
 }
 
-FrameSubscription::FrameSubscription(FrameSubscription&& o) noexcept : clock_(o.clock_), id_(o.id_) {
+FrameSubscription::FrameSubscription(FrameSubscription&& o) noexcept
+    : clock_(o.clock_), id_(o.id_) {
   o.clock_ = nullptr;
 }
 

@@ -9,7 +9,9 @@ namespace wuxin {
 // Game time in microseconds. Whole microseconds keep timer order exact and repeatable.
 using Micros = std::int64_t;
 
-constexpr Micros seconds(double s) { return static_cast<Micros>(s * 1'000'000.0 + (s >= 0 ? 0.5 : -0.5)); }
+constexpr Micros seconds(double s) {
+  return static_cast<Micros>(s * 1'000'000.0 + (s >= 0 ? 0.5 : -0.5));
+}
 constexpr Micros millis(std::int64_t ms) { return ms * 1000; }
 
 class Timer;

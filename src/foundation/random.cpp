@@ -11,8 +11,8 @@ std::int64_t SeededRandom::range(std::int64_t lo, std::int64_t hi) {
   const auto span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1;
   if (span == 0) return static_cast<std::int64_t>(engine_());  // the full 64-bit range
   // Rejection sampling keeps every value equally likely.
-  const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() -
-                              std::numeric_limits<std::uint64_t>::max() % span;
+  const std::uint64_t limit =
+      std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % span;
   std::uint64_t x;
   do {
     x = engine_();

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include <wuxin/build_settings.h>
 #include "battle/fight_info.h"
 #include "battle/fight_outcome.h"
 #include "battle/player_info.h"
@@ -15,7 +16,6 @@
 #include "world/global.h"
 #include "world/log_game.h"
 #include "world/signal_bus.h"
-#include <wuxin/build_settings.h>
 
 namespace wuxin {
 
@@ -57,8 +57,8 @@ Game::Game(GameOptions options)
   });
   record_poll_ = clock_.on_frame([this] { records_->poll(); });
 
-  tap_link_ = std::make_unique<TapLink>(*signal_bus_, std::move(options.tap_plugin),
-                                        options.is_android);
+  tap_link_ =
+      std::make_unique<TapLink>(*signal_bus_, std::move(options.tap_plugin), options.is_android);
   tap_link_->start();
 
   goods_info_ = std::make_unique<GoodsInfo>(*records_, *signal_bus_, *global_);

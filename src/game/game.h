@@ -31,18 +31,18 @@ class TapLink;
 class TapPlugin;
 
 struct GameOptions {
-  std::filesystem::path data_dir;             // must exist
-  std::uint64_t seed = 0;                     // used when random is not given
-  std::unique_ptr<Random> random;             // a test's ScriptedRandom, or none for SeededRandom
-  std::shared_ptr<FileOps> file_ops;          // a test's failing file system, or none
-  std::unique_ptr<TapPlugin> tap_plugin;      // the store plugin; none on desktop
-  std::unique_ptr<AdPlugin> ad_plugin;        // the rewarded-video plugin; none on desktop
+  std::filesystem::path data_dir;         // must exist
+  std::uint64_t seed = 0;                 // used when random is not given
+  std::unique_ptr<Random> random;         // a test's ScriptedRandom, or none for SeededRandom
+  std::shared_ptr<FileOps> file_ops;      // a test's failing file system, or none
+  std::unique_ptr<TapPlugin> tap_plugin;  // the store plugin; none on desktop
+  std::unique_ptr<AdPlugin> ad_plugin;    // the rewarded-video plugin; none on desktop
   // Makes the sound output on the game's clock; none gives the silent port.
   std::function<std::unique_ptr<AudioPort>(Clock&)> make_audio;
   // Where the dialogue scripts are read from: the bundled resources, or a folder in tests.
   QString dialogue_root = QStringLiteral(":/");
   bool is_android = false;
-  std::string pass_phrase;                    // empty: the build's save pass phrase
+  std::string pass_phrase;  // empty: the build's save pass phrase
 };
 
 // The context that owns every process-wide object of one game. Tests make a fresh Game on a
@@ -82,11 +82,11 @@ class Game {
   std::unique_ptr<LogGame> log_game_;
   std::unique_ptr<Global> global_;
   std::unique_ptr<AllEventInGame> all_event_in_game_;
-  std::unique_ptr<FightInfo> fight_info_;  // after global_: it may hold one of its events
+  std::unique_ptr<FightInfo> fight_info_;    // after global_: it may hold one of its events
   std::unique_ptr<PlayerInfo> player_info_;  // after fight_info_: the fight's player side
   std::unique_ptr<TapLink> tap_link_;
   std::unique_ptr<GoodsInfo> goods_info_;
-  std::unique_ptr<Ad> ad_;  // after goods_info_: it grants ad coins into it
+  std::unique_ptr<Ad> ad_;            // after goods_info_: it grants ad coins into it
   std::unique_ptr<AudioPort> audio_;  // after clock_: it may run timers on it
   QString dialogue_root_;
   FrameSubscription record_poll_;

@@ -38,8 +38,15 @@ Rgb get_T_color(const QString& tier) {
     unsigned rgb;
   };
   static constexpr std::array<Entry, 9> table = {{
-      {"T1", 0xBBB5AC}, {"T2", 0x93D5DC}, {"T3", 0x12AA9C}, {"T4", 0x12AA9C}, {"T5", 0x2F90B9},
-      {"T6", 0x1661AB}, {"T7", 0x61649F}, {"T8", 0x440E25}, {"T9", 0xEE4866},
+      {"T1", 0xBBB5AC},
+      {"T2", 0x93D5DC},
+      {"T3", 0x12AA9C},
+      {"T4", 0x12AA9C},
+      {"T5", 0x2F90B9},
+      {"T6", 0x1661AB},
+      {"T7", 0x61649F},
+      {"T8", 0x440E25},
+      {"T9", 0xEE4866},
   }};
   for (const auto& e : table)
     if (tier == QLatin1String(e.tier)) return hex(e.rgb);
@@ -52,8 +59,15 @@ Rgb get_color_by_type(const QString& type) {
     unsigned rgb;
   };
   static constexpr std::array<Entry, 9> table = {{
-      {"base", 0x93D5DC}, {"BASE", 0x93D5DC}, {"find", 0x12AA9C}, {"T4", 0x12AA9C},
-      {"T5", 0x2F90B9}, {"T6", 0x1661AB}, {"T7", 0x61649F}, {"T8", 0x440E25}, {"T9", 0xFF0000},
+      {"base", 0x93D5DC},
+      {"BASE", 0x93D5DC},
+      {"find", 0x12AA9C},
+      {"T4", 0x12AA9C},
+      {"T5", 0x2F90B9},
+      {"T6", 0x1661AB},
+      {"T7", 0x61649F},
+      {"T8", 0x440E25},
+      {"T9", 0xFF0000},
   }};
   for (const auto& e : table)
     if (type == QLatin1String(e.type)) return hex(e.rgb);

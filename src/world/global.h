@@ -39,7 +39,7 @@ class Global : public QObject {
   bool check_ad = true;
   bool open_music = true;
   bool is_show_buttom_button = false;
-  QString internet_date;  // "yyyy-MM-dd" from the time service; empty until it answers
+  QString internet_date;       // "yyyy-MM-dd" from the time service; empty until it answers
   bool is_input_name = false;  // the name entry is open; not saved
 
   // Registry, in the order events were registered.

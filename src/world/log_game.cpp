@@ -80,7 +80,9 @@ std::string entry_fragment(std::int64_t number, const LogEntry& e) {
   return out;
 }
 
-QString utf8(std::string_view v) { return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size())); }
+QString utf8(std::string_view v) {
+  return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+}
 
 // The log can hold many thousands of entries, so it is read with a fast parser straight into
 // entries instead of through a JSON tree. Later keys win, as in every record.
@@ -100,12 +102,17 @@ std::map<std::int64_t, LogEntry> parse_log(const std::string& text) {
     for (const auto f : obj) {
       std::string_view v;
       if (f.value.get(v) != simdjson::SUCCESS) continue;
-      if (f.key == "log_main") e.log_main = utf8(v);
-      else if (f.key == "log_type") e.log_type = utf8(v);
-      else if (f.key == "log_tier") e.log_tier = utf8(v);
-      else if (f.key == "real_time") e.real_time = utf8(real_time = v);
+      if (f.key == "log_main")
+        e.log_main = utf8(v);
+      else if (f.key == "log_type")
+        e.log_type = utf8(v);
+      else if (f.key == "log_tier")
+        e.log_tier = utf8(v);
+      else if (f.key == "real_time")
+        e.real_time = utf8(real_time = v);
       // The two stamps are nearly always the same text: share it.
-      else if (f.key == "game_time") e.game_time = v == real_time ? e.real_time : utf8(v);
+      else if (f.key == "game_time")
+        e.game_time = v == real_time ? e.real_time : utf8(v);
     }
     out[*number] = std::move(e);
   }

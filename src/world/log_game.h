@@ -15,8 +15,8 @@ class RecordStore;
 
 struct LogEntry {
   QString log_main;
-  QString log_type;  // "系统", "入景", "发现", "查看", "基本", "设置"
-  QString log_tier;  // "T1" to "T9"
+  QString log_type;   // "系统", "入景", "发现", "查看", "基本", "设置"
+  QString log_tier;   // "T1" to "T9"
   QString real_time;  // "yyyy-MM-dd HH:mm:ss", local time
   QString game_time;  // the same stamp
   friend bool operator==(const LogEntry&, const LogEntry&) = default;

@@ -19,7 +19,6 @@ namespace {
 
 constexpr char pass[] = "bench-pass-phrase-0123456789";
 
-
 QDateTime fixed_now() { return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)); }
 
 void fill(wuxin::LogGame& log, std::int64_t n) {

@@ -24,7 +24,6 @@ using wuxin::RecordStore;
 
 constexpr char pass[] = "bench-pass-phrase-0123456789";
 
-
 // About 2 KB of JSON, shaped like the player record.
 Json player_record() {
   Json v;

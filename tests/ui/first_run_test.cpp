@@ -10,9 +10,9 @@
 #include <QFile>
 #include <QProcess>
 
+#include <wuxin/build_settings.h>
 #include "foundation/record_store.h"
 #include "support/temp_dir.h"
-#include <wuxin/build_settings.h>
 
 namespace wuxin {
 namespace {
@@ -40,8 +40,7 @@ class FirstRun : public ::testing::Test {
     return p.exitCode();
   }
   Json record(const std::string& rel) {
-    const RecordRead r =
-        RecordStore::read_file(dir.path() / "data", rel, build::save_pass_phrase);
+    const RecordRead r = RecordStore::read_file(dir.path() / "data", rel, build::save_pass_phrase);
     EXPECT_TRUE(r.found()) << rel << ": " << r.what;
     return r.value;
   }
@@ -50,29 +49,28 @@ class FirstRun : public ::testing::Test {
 };
 
 TEST_F(FirstRun, OpeningNamingExploringTheWorkshopAndTheBarThenAContinuedRun) {
-  ASSERT_EQ(play("first.script", QStringLiteral(
-                                     "wait 2.5\n"
-                                     "click start_game\n"
-                                     "until response_1 try click dialogue_box\n"
-                                     "click response_1\n"
-                                     "until name_input try click dialogue_box\n"
-                                     "click name_input\n"
-                                     "type 测试\n"
-                                     "click name_accept\n"
-                                     "until response_0 try click dialogue_box\n"
-                                     "click response_0\n"
-                                     "until explore_button try click dialogue_box\n"
-                                     "click explore_button\n"
-                                     "wait 36.2\n"
-                                     "click found_刀锯坊\n"
-                                     "click card_view\n"
-                                     "until response_1 try click dialogue_box\n"
-                                     "click response_1\n"
-                                     "until tab_探索 try click dialogue_box\n"
-                                     "click log_button\n"
-                                     "until tier_T8 wait 0.1\n"
-                                     "click log_close\n"
-                                     "quit\n")),
+  ASSERT_EQ(play("first.script", QStringLiteral("wait 2.5\n"
+                                                "click start_game\n"
+                                                "until response_1 try click dialogue_box\n"
+                                                "click response_1\n"
+                                                "until name_input try click dialogue_box\n"
+                                                "click name_input\n"
+                                                "type 测试\n"
+                                                "click name_accept\n"
+                                                "until response_0 try click dialogue_box\n"
+                                                "click response_0\n"
+                                                "until explore_button try click dialogue_box\n"
+                                                "click explore_button\n"
+                                                "wait 36.2\n"
+                                                "click found_刀锯坊\n"
+                                                "click card_view\n"
+                                                "until response_1 try click dialogue_box\n"
+                                                "click response_1\n"
+                                                "until tab_探索 try click dialogue_box\n"
+                                                "click log_button\n"
+                                                "until tier_T8 wait 0.1\n"
+                                                "click log_close\n"
+                                                "quit\n")),
             0);
 
   const Json global = record("GlobalGameData.sav");

@@ -11,9 +11,9 @@ TEST(ColorTool, GainColourCoversTenValuesEachAndRepeatsEvery120) {
     const char* colour;
   };
   const Case cases[] = {
-      {0, "#ff8000"},   {9, "#ff8000"},   {10, "#ffff00"}, {19, "#ffff00"}, {25, "#800000"},
-      {39, "#00ff00"},  {40, "#00ff80"},  {55, "#00ffff"}, {60, "#0000ff"}, {70, "#ff0000"},
-      {89, "#8000ff"},  {90, "#ff00ff"},  {100, "#ff0080"}, {119, "#ff0000"}, {120, "#ff8000"},
+      {0, "#ff8000"},   {9, "#ff8000"},    {10, "#ffff00"},  {19, "#ffff00"},  {25, "#800000"},
+      {39, "#00ff00"},  {40, "#00ff80"},   {55, "#00ffff"},  {60, "#0000ff"},  {70, "#ff0000"},
+      {89, "#8000ff"},  {90, "#ff00ff"},   {100, "#ff0080"}, {119, "#ff0000"}, {120, "#ff8000"},
       {125, "#ff8000"}, {1210, "#ffff00"},
   };
   for (const auto& c : cases) EXPECT_EQ(ColorTool::getColor(c.num).name(), c.colour) << c.num;

@@ -92,7 +92,9 @@ TEST_F(LogFixture, AnUnreadableLogCountsAsEmptyAndIsReplacedByTheNextEntry) {
   }
 
   // A file that does not even decrypt: no .corrupt copy, no notice, numbering from 0.
-  { std::ofstream(dir.path() / LogGame::file_name, std::ios::binary | std::ios::trunc) << "garbage"; }
+  {
+    std::ofstream(dir.path() / LogGame::file_name, std::ios::binary | std::ios::trunc) << "garbage";
+  }
   restart();
   bool told = false;
   store->set_damage_listener([&](const std::string&) { told = true; });
