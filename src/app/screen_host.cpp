@@ -33,7 +33,7 @@ void ScreenHost::open() {
     presenter_ = std::make_unique<SceneScreen>(game_, router_);
     view_ = view_url("SceneScreen.qml");
   } else if (current_ == SceneRouter::battle) {
-    presenter_ = std::make_unique<BattleScreen>(game_.fight_info(), router_);
+    presenter_ = std::make_unique<BattleScreen>(game_, router_);
     view_ = view_url("BattleScreen.qml");
   } else {
     view_ = QUrl();

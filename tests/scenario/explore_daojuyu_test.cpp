@@ -1,6 +1,6 @@
 // What is tested: ten minutes of a new game in 刀锯狱 at virtual time, seed 7, through the
 // main card area: the reveals, the discovery notices, the found-event cards, the enemies'
-// attacks and the way back from the (placeholder) battle.
+// attacks and the way back from the battle.
 // Actions: the opening ends as its dialogue leaves it (name 测试); "▶"; the workshop is opened,
 // viewed, and its dialogue ends it while the countdowns are paused; the shop is opened and
 // closed; each attack goes to the battle, which is left two seconds later, and exploring goes
@@ -16,7 +16,6 @@
 #include <sstream>
 #include <string>
 
-#include "screens/battle/battle_screen.h"
 #include "unit/screens/main_card_fixture.h"
 
 namespace wuxin {
@@ -42,7 +41,7 @@ struct Player {
       if (battle_left_at < 0) battle_left_at = now() + 2;
       if (now() < battle_left_at) return;
       battle_left_at = -1;
-      BattleScreen(f.game->fight_info(), f.router).back();
+      f.router.show_scene();  // the fight left unplayed
       f.open_scene();
       return;
     }

@@ -131,8 +131,8 @@ TEST_F(MainCardView, TheScenesCardExploresAndItsFoundEventsOpenOverIt) {
   shot("chess_scene.png");
 }
 
-// The placeholder fight, as the window shows it when the router moves to it.
-TEST(BattleView, ShowsTheEnemyAndItsButtonLeadsBackToTheScene) {
+// The fight, as the window shows it when the router moves to it.
+TEST(BattleView, ShowsTheEnemyWhenTheRouterMovesToTheFight) {
   testing::MainCardFixture f;
   f.new_game_past_opening();
   f.daojuyu().add_event_inscene("小工");
@@ -150,12 +150,6 @@ TEST(BattleView, ShowsTheEnemyAndItsButtonLeadsBackToTheScene) {
   EXPECT_EQ(name->property("text").toString(), QStringLiteral("小工"));
   const QString dir = qEnvironmentVariable("WUXIN_SHOT_DIR");
   if (!dir.isEmpty()) window->grabWindow().save(QDir(dir).filePath(QStringLiteral("battle.png")));
-
-  QQuickItem* back = item_probe::first_hittable(*window, {QStringLiteral("battle_back")});
-  ASSERT_NE(back, nullptr);
-  const QPointF c = back->mapToScene(QPointF(back->width() / 2, back->height() / 2));
-  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, c.toPoint());
-  EXPECT_EQ(f.router.current(), SceneRouter::scene);
 }
 
 }  // namespace

@@ -1,77 +1,252 @@
 import QtQuick
 
-// The fight, until the card battle is in: who is fought, who began it, and the way back.
+// The battle screen (a BattleScreen): the enemy's face-down hand and its picture with its
+// gauges along the top, both held rows, the initiative panel, the player's gauges and fan
+// along the bottom, and over them the reveal, the messages, the discard panel, the legend
+// and the result panel.
 Item {
     id: root
     objectName: "battle_screen"
     property QtObject presenter
+    readonly property QtObject fan: presenter.player_fan
+    readonly property QtObject enemyGauges: presenter.enemy_gauges
+    readonly property QtObject playerGauges: presenter.player_gauges
 
+    // The ground: a dark field under a cinnabar dusk.
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#2a0f0b" }
-            GradientStop { position: 0.55; color: Theme.ink }
-            GradientStop { position: 1.0; color: Theme.night }
+            GradientStop { position: 0.0; color: "#1c0b08" }
+            GradientStop { position: 0.3; color: Theme.ink }
+            GradientStop { position: 0.75; color: "#120d0b" }
+            GradientStop { position: 1.0; color: "#2a0f0b" }
         }
     }
     Mountains {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: 900
+        height: 1400
+        opacity: 0.3
+    }
+    // The line between the two sides.
+    BrushStroke {
+        x: 300; y: 1460
+        width: 760; height: 36
+        color: Theme.cinnabarDeep
         opacity: 0.6
     }
+
+    // Whose turn it is, across the field.
     Text {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 260
-        text: root.presenter.title
+        objectName: "battle_turn"
+        x: 620; y: 930
+        width: 420
+        horizontalAlignment: Text.AlignRight
+        text: root.presenter.turn_text
         textFormat: Text.PlainText
-        color: Theme.paperDim
-        font.family: Theme.serif
-        font.pixelSize: 64
-        font.letterSpacing: 40
-    }
-    EventArt {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 420
-        width: 700; height: 700
-        pic: root.presenter.enemy_pic
-    }
-    BrushStroke {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: enemyName.bottom
-        anchors.topMargin: -20
-        width: 700; height: 70
-        color: Theme.cinnabar
-    }
-    Text {
-        id: enemyName
-        objectName: "battle_enemy"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 1170
-        text: root.presenter.enemy_name
-        textFormat: Text.PlainText
-        color: Theme.paper
+        color: root.presenter.player_turn ? Theme.cinnabar : Theme.paperDim
+        style: Text.Outline
+        styleColor: Theme.ink
         font.family: Theme.serif
         font.bold: true
-        font.pixelSize: 150
-        font.letterSpacing: 30
+        font.pixelSize: 76
+        font.letterSpacing: 12
     }
-    Text {
-        objectName: "battle_start_by"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 1460
-        text: root.presenter.start_by_text
-        textFormat: Text.PlainText
-        color: Theme.paper
-        font.family: Theme.serif
-        font.pixelSize: 56
+
+    // The enemy: its picture, name and gauges; they leave bit by bit once the fight is over.
+    Item {
+        objectName: "enemy_pic"
+        x: 0; y: 250
+        width: parent.width; height: 400
+        visible: !root.enemyGauges.removed
+        Rectangle {
+            id: portrait
+            x: 40; y: 20
+            width: 320; height: 340
+            radius: 18
+            color: Theme.inkWarm
+            border.color: root.enemyGauges.active ? Theme.cinnabar : Theme.inkMist
+            border.width: root.enemyGauges.active ? 6 : 3
+            scale: root.enemyGauges.picture_scale
+            clip: true
+            EventArt {
+                anchors.fill: parent
+                anchors.margins: 8
+                pic: root.presenter.enemy_pic
+            }
+        }
+        Text {
+            objectName: "battle_enemy"
+            visible: root.enemyGauges.elements_gone < 7
+            x: 400; y: 14
+            text: root.presenter.enemy_name
+            textFormat: Text.PlainText
+            color: Theme.paper
+            font.family: Theme.serif
+            font.bold: true
+            font.pixelSize: 84
+            font.letterSpacing: 14
+        }
+        GaugeBlock {
+            x: 400; y: 140
+            width: 640
+            presenter: root.enemyGauges
+            elementsGone: root.enemyGauges.elements_gone
+        }
     }
-    InkButton {
-        objectName: "battle_back"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 1800
-        text: root.presenter.back_text
-        onClicked: root.presenter.back()
+
+    // The player's gauges, above the fan.
+    Item {
+        objectName: "player_pro_panel"
+        x: 40; y: 1712
+        width: 880; height: 180
+        opacity: root.playerGauges.hiding ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: 600 } }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -10
+            radius: 16
+            color: Qt.rgba(0.06, 0.05, 0.05, 0.6)
+            border.color: root.playerGauges.active ? Theme.cinnabar : "transparent"
+            border.width: 4
+        }
+        GaugeBlock {
+            width: parent.width
+            presenter: root.playerGauges
+        }
+    }
+
+    // The held rows.
+    Item {
+        anchors.fill: parent
+        z: 5
+        HeldRow { presenter: root.presenter.enemy_row; popupBelow: true }
+        HeldRow { presenter: root.presenter.player_row }
+    }
+
+    InitiativeView {
+        objectName: "initiative_panel"
+        x: 30; y: 900
+        z: 6
+        presenter: root.presenter.initiative
+    }
+
+    SealButton {
+        objectName: "end_turn_button"
+        property QtObject button: root.presenter.end_turn
+        x: 950; y: 1500
+        z: 6
+        width: 110; height: 360
+        visible: button.shown
+        enabled: button.enabled
+        text: button.text
+        pixelSize: 54
+        onClicked: button.on_self_preed()
+    }
+    SealButton {
+        objectName: "legend_button"
+        x: 900; y: 262
+        z: 6
+        width: 150; height: 80
+        pixelSize: 38
+        fill: Theme.inkWarm
+        border.color: Theme.gold
+        ink: Theme.gold
+        text: root.presenter.legend.open_text
+        onClicked: root.presenter.legend.open()
+    }
+
+    // The enemy's hand, face down along the top.
+    Item {
+        anchors.fill: parent
+        z: root.presenter.hands_on_top ? 10 : 1
+        Repeater {
+            model: root.presenter.enemy_fan.cards
+            delegate: CardMain {
+                required property QtObject item
+                objectName: item.name
+                presenter: item.card
+                x: item.x - width / 2; y: item.y - height / 2
+                rotation: item.rotation
+                scale: item.scale
+                z: item.z
+                Behavior on x { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+                Behavior on rotation { NumberAnimation { duration: 200 } }
+            }
+        }
+    }
+    // The player's hand: a press selects, the selected card follows the finger.
+    Item {
+        anchors.fill: parent
+        z: root.presenter.hands_on_top ? 10 : 1
+        Repeater {
+            model: root.fan.cards
+            delegate: CardMain {
+                id: handCard
+                required property QtObject item
+                required property int index
+                objectName: item.name
+                presenter: item.card
+                x: item.x - width / 2; y: item.y - height / 2
+                rotation: item.rotation
+                scale: item.scale
+                z: item.z
+                Behavior on x { enabled: !handCard.item.dragged; NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+                Behavior on y { enabled: !handCard.item.dragged; NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+                Behavior on rotation { NumberAnimation { duration: 150 } }
+                Behavior on scale { NumberAnimation { duration: 150 } }
+                // Beneath the flag buttons, which take their own presses.
+                MouseArea {
+                    anchors.fill: parent
+                    z: -1
+                    enabled: root.fan.input_enabled
+                    preventStealing: true
+                    onPressed: (mouse) => root.fan.card_pressed_by(handCard.index, mapToItem(root, mouse.x, mouse.y))
+                    onPositionChanged: (mouse) => root.fan.drag_to(mapToItem(root, mouse.x, mouse.y))
+                    onReleased: (mouse) => root.fan.release(mapToItem(root, mouse.x, mouse.y))
+                }
+            }
+        }
+    }
+
+    // An enemy's stamina card on its way to the middle, turning face up.
+    CardMain {
+        objectName: "reveal_panel"
+        property QtObject reveal: root.presenter.reveal
+        z: 20
+        visible: reveal.shown
+        presenter: reveal.card
+        x: reveal.x - width / 2; y: reveal.y - height / 2
+        scale: reveal.scale
+        transform: Scale { origin.x: 130; origin.y: 190; xScale: root.presenter.reveal.width_factor }
+    }
+    // An enemy's spirit card flying into its row.
+    CardMain {
+        property QtObject row: root.presenter.enemy_row
+        z: 20
+        visible: row.flying
+        presenter: row.flying_card
+        x: row.flight_x - width / 2; y: row.flight_y - height / 2
+        scale: row.flight_scale
+    }
+
+    BattleMessage {
+        z: 60
+        x: 350; y: 1060
+        width: 700
+        presenter: root.presenter.message
+    }
+    DiscardPanel {
+        z: 30
+        presenter: root.presenter.discard
+    }
+    MindStateLegend {
+        z: 40
+        presenter: root.presenter.legend
+    }
+    ResultPanel {
+        z: 50
+        presenter: root.presenter.result
     }
 }

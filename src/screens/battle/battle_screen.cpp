@@ -1,33 +1,121 @@
 #include "screens/battle/battle_screen.h"
 
+#include "battle/battle_core.h"
 #include "battle/fight_info.h"
+#include "battle/player_info.h"
+#include "game/game.h"
 #include "game/scene_router.h"
+#include "platform/audio_port.h"
+#include "screens/battle/ani_info_lebel.h"
+#include "screens/battle/discard_panel.h"
+#include "screens/battle/end_turn_button.h"
+#include "screens/battle/enemy_fan.h"
+#include "screens/battle/gauge_panel.h"
+#include "screens/battle/hold_card_bc.h"
+#include "screens/battle/initiative_panel.h"
+#include "screens/battle/mind_state_legend.h"
+#include "screens/battle/player_fan.h"
+#include "screens/battle/result_panel.h"
+#include "screens/battle/reveal_panel.h"
+#include "world/global.h"
 
 namespace wuxin {
 
-BattleScreen::BattleScreen(FightInfo& fight, SceneRouter& router, QObject* parent)
-    : QObject(parent), fight_(fight), router_(router) {}
+BattleScreen::BattleScreen(Game& game, SceneRouter& router, QObject* parent)
+    : QObject(parent), game_(game), router_(router), views_(game.clock()) {
+  FightInfo& fight = game.fight_info();
+  Clock& clock = game.clock();
+  enemy_name_ = fight.enemy_current->event_name;
+  enemy_pic_ = fight.enemy_current->event_pic;
+  core_ = std::make_unique<BattleCore>(clock, game.random(), fight, game.player_info());
+  BattleCore& core = *core_;
 
-QString BattleScreen::enemy_name() const {
-  return fight_.enemy_current ? fight_.enemy_current->event_name : QString();
+  // The hands and rows first: the gauges' set-up draws the first hands into them.
+  enemy_fan_ = std::make_unique<EnemyFan>(core, views_);
+  player_fan_ = std::make_unique<PlayerFan>(core, views_);
+  enemy_row_ = std::make_unique<HoldCardBc>(core, Side::enemy, views_, *enemy_fan_);
+  player_row_ = std::make_unique<HoldCardBc>(core, Side::player, views_, *player_fan_);
+  end_turn_ = std::make_unique<EndTurnButton>(core, fight);
+  discard_ = std::make_unique<DiscardPanel>(core, views_);
+  reveal_ = std::make_unique<RevealPanel>(core, views_, *enemy_fan_);
+  initiative_ = std::make_unique<InitiativePanel>(core, fight, clock);
+  enemy_gauges_ = std::make_unique<GaugePanel>(core, fight, Side::enemy, clock);
+  player_gauges_ = std::make_unique<GaugePanel>(core, fight, Side::player, clock);
+  message_ = std::make_unique<AniInfoLebel>(fight, game.signal_bus(), clock);
+  result_ = std::make_unique<ResultPanel>(ResultPanel::Services{
+      fight, game.player_info(), game.global(), game.random(), game.fight_purse(), game.ad(), clock,
+      [this] { router_.show_scene(); }});
+  legend_ =
+      std::make_unique<MindStateLegend>(game.player_info().hasSkill, fight.enemy_current->hasSkill);
+  connect(legend_.get(), &MindStateLegend::legend_changed, this, &BattleScreen::layers_changed);
+
+  connect(&fight, &FightInfo::change_round, this, &BattleScreen::turn_changed);
+  connect(&fight, &FightInfo::player_win, this, &BattleScreen::turn_changed);
+  connect(&fight, &FightInfo::player_lose, this, &BattleScreen::turn_changed);
+  // Whatever replaces this screen, the fight stops with it.
+  connect(&router_, &SceneRouter::current_changed, this, &BattleScreen::leave);
+
+  set_music_state();
+  core.start();
 }
 
-QString BattleScreen::enemy_pic() const {
-  return fight_.enemy_current ? fight_.enemy_current->event_pic : QString();
+BattleScreen::~BattleScreen() { leave(); }
+
+void BattleScreen::set_music_state() {
+  // Read once: the setting cannot change during a fight.
+  if (game_.global().open_music)
+    game_.audio().play_music(music);
+  else
+    game_.audio().stop_music();
 }
 
-QString BattleScreen::start_by() const { return fight_.start_by; }
-
-QString BattleScreen::start_by_text() const {
-  if (fight_.start_by == u"enemy") return QStringLiteral("敌人来袭，先发制人");
-  if (fight_.start_by == u"player") return QStringLiteral("主动出击，先发制人");
-  return QString();
-}
-
-void BattleScreen::back() {
+void BattleScreen::leave() {
   if (left_) return;
   left_ = true;
-  router_.show_scene();
+  disconnect(&game_.fight_info(), nullptr, this, nullptr);
+  disconnect(&router_, nullptr, this, nullptr);
+  result_->retire();
+  message_->retire();
+  player_gauges_->retire_core();
+  enemy_gauges_->retire_core();
+  initiative_->retire_core();
+  reveal_->retire_core();
+  discard_->retire_core();
+  end_turn_->retire_core();
+  player_row_->retire_core();
+  enemy_row_->retire_core();
+  player_fan_->retire_core();
+  enemy_fan_->retire_core();
+  core_.reset();
+  emit turn_changed();
 }
+
+QString BattleScreen::turn_text() const {
+  if (!core_ || core_->is_over()) return {};
+  const QString& side = game_.fight_info().round_current;
+  if (side == u"player") return QStringLiteral("我方回合");
+  if (side == u"enemy") return QStringLiteral("敌方回合");
+  return QStringLiteral("先手比拼");
+}
+
+bool BattleScreen::player_turn() const {
+  return core_ && !core_->is_over() && game_.fight_info().round_current == u"player";
+}
+
+bool BattleScreen::hands_on_top() const { return !legend_->shown(); }
+
+QObject* BattleScreen::player_fan_object() const { return player_fan_.get(); }
+QObject* BattleScreen::enemy_fan_object() const { return enemy_fan_.get(); }
+QObject* BattleScreen::end_turn_object() const { return end_turn_.get(); }
+QObject* BattleScreen::discard_object() const { return discard_.get(); }
+QObject* BattleScreen::player_row_object() const { return player_row_.get(); }
+QObject* BattleScreen::enemy_row_object() const { return enemy_row_.get(); }
+QObject* BattleScreen::initiative_object() const { return initiative_.get(); }
+QObject* BattleScreen::reveal_object() const { return reveal_.get(); }
+QObject* BattleScreen::player_gauges_object() const { return player_gauges_.get(); }
+QObject* BattleScreen::enemy_gauges_object() const { return enemy_gauges_.get(); }
+QObject* BattleScreen::message_object() const { return message_.get(); }
+QObject* BattleScreen::result_object() const { return result_.get(); }
+QObject* BattleScreen::legend_object() const { return legend_.get(); }
 
 }  // namespace wuxin

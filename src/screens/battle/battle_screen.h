@@ -1,39 +1,125 @@
 #pragma once
 
+#include <memory>
+
 #include <QObject>
 #include <QString>
 
+#include "screens/battle/card_views.h"
+
 namespace wuxin {
 
-class FightInfo;
+class AniInfoLebel;
+class BattleCore;
+class DiscardPanel;
+class EndTurnButton;
+class EnemyFan;
+class Game;
+class GaugePanel;
+class HoldCardBc;
+class InitiativePanel;
+class MindStateLegend;
+class PlayerFan;
+class ResultPanel;
+class RevealPanel;
 class SceneRouter;
 
-// Stands in for the fight until the card battle is built: who is fought, who began it, and
-// the way back to the game scene.
+// The battle screen (fight_main): one fight against FightInfo's current enemy, from the
+// moment it is built to the result panel that leaves it. It owns the fight's rules
+// (BattleCore) and a presenter for every part the view draws, built in the order the fight
+// needs them: the hands and rows, then the gauges, and last the screen, which starts the
+// fight. Leaving, or any change of screen, stops everything of the fight for good.
 class BattleScreen : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString enemy_name READ enemy_name CONSTANT)
   Q_PROPERTY(QString enemy_pic READ enemy_pic CONSTANT)
-  Q_PROPERTY(QString start_by READ start_by CONSTANT)
-  Q_PROPERTY(QString start_by_text READ start_by_text CONSTANT)
-  Q_PROPERTY(QString title READ title CONSTANT)
-  Q_PROPERTY(QString back_text READ back_text CONSTANT)
+  Q_PROPERTY(QString turn_text READ turn_text NOTIFY turn_changed)
+  Q_PROPERTY(bool player_turn READ player_turn NOTIFY turn_changed)
+  Q_PROPERTY(bool hands_on_top READ hands_on_top NOTIFY layers_changed)
+  Q_PROPERTY(QObject* player_fan READ player_fan_object CONSTANT)
+  Q_PROPERTY(QObject* enemy_fan READ enemy_fan_object CONSTANT)
+  Q_PROPERTY(QObject* end_turn READ end_turn_object CONSTANT)
+  Q_PROPERTY(QObject* discard READ discard_object CONSTANT)
+  Q_PROPERTY(QObject* player_row READ player_row_object CONSTANT)
+  Q_PROPERTY(QObject* enemy_row READ enemy_row_object CONSTANT)
+  Q_PROPERTY(QObject* initiative READ initiative_object CONSTANT)
+  Q_PROPERTY(QObject* reveal READ reveal_object CONSTANT)
+  Q_PROPERTY(QObject* player_gauges READ player_gauges_object CONSTANT)
+  Q_PROPERTY(QObject* enemy_gauges READ enemy_gauges_object CONSTANT)
+  Q_PROPERTY(QObject* message READ message_object CONSTANT)
+  Q_PROPERTY(QObject* result READ result_object CONSTANT)
+  Q_PROPERTY(QObject* legend READ legend_object CONSTANT)
  public:
-  BattleScreen(FightInfo& fight, SceneRouter& router, QObject* parent = nullptr);
+  static inline const QString music = QStringLiteral("battle_bgm");
 
-  QString enemy_name() const;
-  QString enemy_pic() const;
-  QString start_by() const;
-  QString start_by_text() const;
-  QString title() const { return QStringLiteral("交锋"); }
-  QString back_text() const { return QStringLiteral("返回"); }
+  // FightInfo's enemy_current and start_by must be set. The fight starts at once.
+  BattleScreen(Game& game, SceneRouter& router, QObject* parent = nullptr);
+  ~BattleScreen() override;
 
-  // Back to a fresh game scene. Once only: the screen is being replaced.
-  Q_INVOKABLE void back();
+  QString enemy_name() const { return enemy_name_; }
+  QString enemy_pic() const { return enemy_pic_; }
+  QString turn_text() const;
+  bool player_turn() const;
+  bool hands_on_top() const;
+  bool has_left() const { return left_; }
+
+  // For tests and the other presenters; the core is gone once the screen is left.
+  BattleCore* core() const { return core_.get(); }
+  PlayerFan& player_fan() const { return *player_fan_; }
+  EnemyFan& enemy_fan() const { return *enemy_fan_; }
+  EndTurnButton& end_turn() const { return *end_turn_; }
+  DiscardPanel& discard() const { return *discard_; }
+  HoldCardBc& player_row() const { return *player_row_; }
+  HoldCardBc& enemy_row() const { return *enemy_row_; }
+  InitiativePanel& initiative() const { return *initiative_; }
+  RevealPanel& reveal() const { return *reveal_; }
+  GaugePanel& player_gauges() const { return *player_gauges_; }
+  GaugePanel& enemy_gauges() const { return *enemy_gauges_; }
+  AniInfoLebel& message() const { return *message_; }
+  ResultPanel& result() const { return *result_; }
+  MindStateLegend& legend() const { return *legend_; }
+
+ signals:
+  void turn_changed();
+  void layers_changed();
 
  private:
-  FightInfo& fight_;
+  QObject* player_fan_object() const;
+  QObject* enemy_fan_object() const;
+  QObject* end_turn_object() const;
+  QObject* discard_object() const;
+  QObject* player_row_object() const;
+  QObject* enemy_row_object() const;
+  QObject* initiative_object() const;
+  QObject* reveal_object() const;
+  QObject* player_gauges_object() const;
+  QObject* enemy_gauges_object() const;
+  QObject* message_object() const;
+  QObject* result_object() const;
+  QObject* legend_object() const;
+  // Stops the fight: no presenter listens or runs a timer any more, the rules are gone.
+  void leave();
+  void set_music_state();
+
+  Game& game_;
   SceneRouter& router_;
+  QString enemy_name_;
+  QString enemy_pic_;
+  CardViews views_;
+  std::unique_ptr<BattleCore> core_;
+  std::unique_ptr<PlayerFan> player_fan_;
+  std::unique_ptr<EnemyFan> enemy_fan_;
+  std::unique_ptr<HoldCardBc> player_row_;
+  std::unique_ptr<HoldCardBc> enemy_row_;
+  std::unique_ptr<EndTurnButton> end_turn_;
+  std::unique_ptr<DiscardPanel> discard_;
+  std::unique_ptr<RevealPanel> reveal_;
+  std::unique_ptr<InitiativePanel> initiative_;
+  std::unique_ptr<GaugePanel> enemy_gauges_;
+  std::unique_ptr<GaugePanel> player_gauges_;
+  std::unique_ptr<AniInfoLebel> message_;
+  std::unique_ptr<ResultPanel> result_;
+  std::unique_ptr<MindStateLegend> legend_;
   bool left_ = false;
 };
 

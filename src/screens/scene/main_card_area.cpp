@@ -88,9 +88,8 @@ void MainCardArea::player_attacks(const std::shared_ptr<EnemyBase>& enemy) {
 }
 
 void MainCardArea::go_to_fight(const std::shared_ptr<EnemyBase>& enemy, const QString& start_by) {
-  FightInfo& fight = game_.fight_info();
-  fight.enemy_current = enemy;
-  fight.start_by = start_by;
+  // From the reset state: nothing of the last fight carries into this one.
+  game_.fight_info().begin_fight(enemy, start_by);
   leave();
   audio_.stop_once();
   audio_.stop_music();

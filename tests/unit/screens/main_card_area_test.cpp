@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/fight_info.h"
-#include "screens/battle/battle_screen.h"
 #include "unit/screens/main_card_fixture.h"
 #include "world/color_tool.h"
 
@@ -160,11 +159,7 @@ TEST(FoundEventCard, AnEnemyAttacksWhenItsCountdownRunsOutAndAgainTenSecondsAfte
   EXPECT_EQ(chen->event_pro, chen_left);
   EXPECT_EQ(f.log_lines().size(), lines);
 
-  BattleScreen battle(f.game->fight_info(), f.router);
-  EXPECT_EQ(battle.enemy_name(), "小工");
-  EXPECT_EQ(battle.start_by(), "enemy");
-  battle.back();
-  EXPECT_EQ(f.router.current(), SceneRouter::scene);
+  f.router.show_scene();  // the fight is left
   f.open_scene();
   EXPECT_EQ(f.area->stack_cards().size(), 1u);
   EXPECT_EQ(f.found("小工").countdown_text(), "0\"10'");

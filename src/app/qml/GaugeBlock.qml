@@ -1,0 +1,38 @@
+import QtQuick
+
+// A side's three gauges (a GaugePanel): HP, AP and MP. `elementsGone` of them, with their
+// labels, have already left the screen.
+Column {
+    id: block
+    property QtObject presenter
+    property int elementsGone: 0
+    spacing: 6
+
+    GaugeRow {
+        width: block.width
+        labelShown: block.elementsGone < 1
+        gridShown: block.elementsGone < 2
+        label: block.presenter.hp_text
+        value: block.presenter.hp
+        cells: block.presenter.hp_cells
+        fill: Theme.cinnabar
+    }
+    GaugeRow {
+        width: block.width
+        labelShown: block.elementsGone < 3
+        gridShown: block.elementsGone < 4
+        label: block.presenter.ap_text
+        value: block.presenter.ap
+        cells: block.presenter.ap_cells
+        fill: Theme.gold
+    }
+    GaugeRow {
+        width: block.width
+        labelShown: block.elementsGone < 5
+        gridShown: block.elementsGone < 6
+        label: block.presenter.mp_text
+        value: block.presenter.mp
+        cells: block.presenter.mp_cells
+        fill: "#3f7fa8"
+    }
+}

@@ -1,0 +1,212 @@
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "app/app_shell.h"
+#include "app/item_probe.h"
+#include "app/screen_host.h"
+#include "app/script_player.h"
+#include "battle/battle_core.h"
+#include "battle/fight_info.h"
+#include "battle/hand.h"
+#include "battle/initiative.h"
+#include "battle/player_info.h"
+#include "battle/reveal.h"
+#include "game/game.h"
+#include "game/scene_router.h"
+#include "screens/battle/battle_screen.h"
+#include "screens/battle/held_card_view.h"
+#include "screens/battle/hold_card_bc.h"
+#include "screens/battle/initiative_panel.h"
+#include "screens/battle/player_fan.h"
+#include "screens/battle/reveal_panel.h"
+#include "support/temp_dir.h"
+#include "world/events/daoju_event.h"
+#include "world/global.h"
+
+namespace wuxin {
+namespace {
+
+// The battle screen in the real window, played by scripts. Shots go to WUXIN_SHOT_DIR when it
+// is set, so they can be looked at; otherwise to the test's own directory.
+class BattleWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameOptions options;
+    options.data_dir = dir.path();
+    options.seed = 11;
+    game = std::make_unique<Game>(std::move(options));
+    Global& g = game->global();
+    g.player_name = QStringLiteral("测试");
+    g.is_first_load_game = false;
+    g.is_show_buttom_button = true;
+    g.change_main_event(QStringLiteral("刀锯狱"));
+    auto& daojuyu = dynamic_cast<DaojuEvent&>(*g.get_event_by_name(DaojuEvent::own_name));
+    daojuyu.add_event_inscene(QStringLiteral("小工"));
+    g.save_game();
+    shell = std::make_unique<AppShell>(*game, router);
+    window = shell->load();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    router.show_scene();
+  }
+  void TearDown() override {
+    shell.reset();
+    game.reset();
+  }
+  QString shot(const char* name) const {
+    const QString where = qEnvironmentVariable("WUXIN_SHOT_DIR");
+    return (where.isEmpty() ? QString::fromStdString(dir.path().string()) : where) +
+           QLatin1Char('/') + QLatin1String(name);
+  }
+  int play(const QString& text) {
+    const QString file = QString::fromStdString((dir.path() / "play.script").string());
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+    f.close();
+    ScriptPlayer player(*window, game->clock(), file);
+    if (!player.load()) return -1;
+    return player.run();
+  }
+  BattleScreen* battle() { return qobject_cast<BattleScreen*>(shell->host().presenter()); }
+  BattleCore& core() { return *battle()->core(); }
+  // Game time passes a tenth of a second at a time until cond holds.
+  bool until(const std::function<bool()>& cond, double limit = 60) {
+    for (double t = 0; t < limit; t += 0.1) {
+      if (cond()) return true;
+      if (play(QStringLiteral("wait 0.1\n")) != 0) return false;
+    }
+    return cond();
+  }
+  bool player_can_play() {
+    const FightInfo& f = game->fight_info();
+    return battle()->core() && core().end_turn_enabled() && !f.wait_enemy_use_buff &&
+           !f.wait_player_delete_hold_card;
+  }
+
+  testing::TempDir dir;
+  std::unique_ptr<Game> game;
+  SceneRouter router;
+  std::unique_ptr<AppShell> shell;
+  QQuickWindow* window = nullptr;
+};
+
+// What is tested: a whole fight against 小工 in the real window, played by a script that
+// drags cards up, with pictures of the fan, the initiative clash, a held card taking a hit, an
+// enemy card being revealed and the result panel.
+// Actions: open 小工 from the scene and start the fight; on every turn of the player drag each
+// card that can be paid for up the screen (blocks first) and end the turn; once, drag a card
+// only 500 canvas pixels; after the win choose the first reward card and go back.
+// Expected end state: the short drag played nothing; 小工 beaten and among the finished events;
+// the reward card owned, the experience counted and both saved; the game scene again.
+TEST_F(BattleWindow, AFightWonByDraggingCardsUpPaysItsRewardsAndLeadsBackToTheScene) {
+  PlayerInfo& player = game->player_info();
+  player.hasCard = {"Gongji2Card", "Gedang2Card", "Gongji2Card", "Gedang1Card"};
+  player.hasSkill.chenfen = 5;  // three cards a turn, three kept
+  player.level = 5;
+  player.used_point = 5;
+  const auto cards_before = player.hasCard.size();
+
+  ASSERT_EQ(play(QStringLiteral("until found_小工\n"
+                                "click found_小工\n"
+                                "until fight_button\n"
+                                "click fight_button\n"
+                                "until battle_screen\n")),
+            0);
+  ASSERT_NE(battle(), nullptr);
+  const FightInfo& fight = game->fight_info();
+
+  ASSERT_TRUE(until([&] { return battle()->initiative().clash_offset() >= 30; }));
+  ASSERT_EQ(play(QStringLiteral("shot %1\n").arg(shot("battle_clash.png"))), 0);
+
+  bool block_seen = false, reveal_seen = false, short_drag_tried = false;
+  // Pictures of what happens while the script waits: a block at work, a card turning up.
+  const auto look_around = [&] {
+    if (!battle()->core()) return;
+    for (const HeldCardView* tile : battle()->player_row().tile_views())
+      if (!block_seen && tile->acting()) {
+        block_seen = true;
+        play(QStringLiteral("wait 0.3\nshot %1\n").arg(shot("battle_block.png")));
+      }
+    if (!reveal_seen && battle()->reveal().shown() && fight.wait_player_gedang == false &&
+        core().reveal().step() >= 18) {
+      reveal_seen = true;
+      play(QStringLiteral("shot %1\n").arg(shot("battle_reveal.png")));
+    }
+  };
+  const auto playable = [&]() -> std::optional<std::size_t> {
+    const auto& hand = core().player_hand().cards();
+    std::optional<std::size_t> any;
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+      if (core().play_refusal(i)) continue;
+      if (hand[i]->has_effect(CardKey::gedang)) return i;
+      if (!any) any = i;
+    }
+    return any;
+  };
+
+  for (int turn = 0; turn < 20; ++turn) {
+    ASSERT_TRUE(until([&] {
+      look_around();
+      return core().is_over() || player_can_play();
+    }));
+    if (core().is_over()) break;
+    if (turn == 0) {
+      ASSERT_EQ(
+          play(
+              QStringLiteral("click hand_card_1\nwait 0.3\nshot %1\n").arg(shot("battle_fan.png"))),
+          0);
+    }
+    for (int n = 0; n < 6 && !core().is_over(); ++n) {
+      const auto i = playable();
+      if (!i) break;
+      const QString card = QStringLiteral("hand_card_%1").arg(*i);
+      if (!short_drag_tried) {
+        short_drag_tried = true;
+        const auto size = core().player_hand().size();
+        ASSERT_EQ(play(QStringLiteral("drag %1 0 -500\nwait 0.2\n").arg(card)), 0);
+        EXPECT_EQ(core().player_hand().size(), size) << "500 canvas pixels are not enough";
+        EXPECT_EQ(battle()->player_fan().selected(), static_cast<int>(*i));
+      }
+      const auto size = core().player_hand().size();
+      ASSERT_EQ(play(QStringLiteral("drag %1 0 -800\nwait 0.3\n").arg(card)), 0);
+      EXPECT_EQ(core().player_hand().size(), size - 1) << "played by the drag";
+    }
+    if (core().is_over()) break;
+    ASSERT_EQ(play(QStringLiteral("click end_turn_button\nwait 0.2\n")), 0);
+    for (int i = 0; core().discard().is_open() && !core().discard().confirm_enabled(); ++i)
+      ASSERT_EQ(play(QStringLiteral("click diuqi_select_%1\n").arg(i)), 0);
+    if (core().discard().is_open()) {
+      ASSERT_EQ(play(QStringLiteral("click diuqi_confirm\n")), 0);
+    }
+  }
+  ASSERT_TRUE(core().is_over());
+  EXPECT_EQ(core().winner(), Side::player);
+  EXPECT_TRUE(block_seen);
+  EXPECT_TRUE(reveal_seen);
+
+  const std::int64_t exp_before = player.exp;
+  ASSERT_EQ(play(QStringLiteral("until choose_card_0\nwait 0.5\nshot %1\nclick choose_card_0\n"
+                                "until result_main_button\nshot %2\n")
+                     .arg(shot("battle_choice.png"), shot("battle_result.png"))),
+            0);
+  EXPECT_EQ(player.hasCard.size(), cards_before + 1);
+  EXPECT_GT(player.exp, exp_before);
+  EXPECT_EQ(game->global().over_event().begin()->second, QStringLiteral("小工"));
+  ASSERT_EQ(play(QStringLiteral("click result_main_button\nuntil scene_screen\n")), 0);
+  EXPECT_EQ(router.current(), SceneRouter::scene);
+  game->records().flush();
+  const Json saved = game->records().read(PlayerInfo::file_name).value;
+  EXPECT_EQ(saved.at("hasCard").size(), cards_before + 1);
+  EXPECT_EQ(saved.at("exp"), player.exp);
+}
+
+}  // namespace
+}  // namespace wuxin
