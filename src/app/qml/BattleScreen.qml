@@ -39,6 +39,7 @@ Item {
 
     // Whose turn it is, across the field.
     Text {
+        id: turnBanner
         objectName: "battle_turn"
         x: 620; y: 930
         width: 420
@@ -52,6 +53,12 @@ Item {
         font.bold: true
         font.pixelSize: 76
         font.letterSpacing: 12
+        transformOrigin: Item.Right
+        onTextChanged: bannerPop.restart()
+        SequentialAnimation {
+            id: bannerPop
+            NumberAnimation { target: turnBanner; property: "scale"; from: 1.35; to: 1; duration: 320; easing.type: Easing.OutBack }
+        }
     }
 
     // The enemy: its picture, name and gauges; they leave bit by bit once the fight is over.
@@ -60,6 +67,15 @@ Item {
         x: 0; y: 250
         width: parent.width; height: 400
         visible: !root.enemyGauges.removed
+        // The portrait starts at every hit the enemy takes.
+        property int hp: root.enemyGauges.hp
+        onHpChanged: shake.restart()
+        SequentialAnimation {
+            id: shake
+            NumberAnimation { target: portrait; property: "x"; to: 58; duration: 50 }
+            NumberAnimation { target: portrait; property: "x"; to: 26; duration: 70 }
+            NumberAnimation { target: portrait; property: "x"; to: 40; duration: 60 }
+        }
         Rectangle {
             id: portrait
             x: 40; y: 20
@@ -98,8 +114,17 @@ Item {
 
     // The player's gauges, above the fan.
     Item {
+        id: playerPanel
         objectName: "player_pro_panel"
         x: 40; y: 1712
+        property int hp: root.playerGauges.hp
+        onHpChanged: hurt.restart()
+        SequentialAnimation {
+            id: hurt
+            NumberAnimation { target: playerPanel; property: "x"; to: 58; duration: 50 }
+            NumberAnimation { target: playerPanel; property: "x"; to: 26; duration: 70 }
+            NumberAnimation { target: playerPanel; property: "x"; to: 40; duration: 60 }
+        }
         width: 880; height: 180
         opacity: root.playerGauges.hiding ? 0 : 1
         Behavior on opacity { NumberAnimation { duration: 600 } }
@@ -117,10 +142,10 @@ Item {
         }
     }
 
-    // The held rows.
+    // The held rows, their cards shown over everything but the hands.
     Item {
         anchors.fill: parent
-        z: 5
+        z: 7
         HeldRow { presenter: root.presenter.enemy_row; popupBelow: true }
         HeldRow { presenter: root.presenter.player_row }
     }
@@ -153,6 +178,7 @@ Item {
         fill: Theme.inkWarm
         border.color: Theme.gold
         ink: Theme.gold
+        visible: !root.presenter.result.shown
         text: root.presenter.legend.open_text
         onClicked: root.presenter.legend.open()
     }

@@ -87,7 +87,7 @@ Item {
 
     // Costs: AP in cinnabar at the top left, MP in blue at the top right.
     Rectangle {
-        visible: card.presenter && card.presenter.ap_cost_visible
+        visible: card.presenter && card.presenter.ap_cost_visible && !card.presenter.back_shown
         x: -10; y: -10
         width: 74; height: 74
         radius: 37
@@ -105,7 +105,7 @@ Item {
         }
     }
     Rectangle {
-        visible: card.presenter && card.presenter.mp_cost_visible
+        visible: card.presenter && card.presenter.mp_cost_visible && !card.presenter.back_shown
         x: parent.width - width + 10; y: -10
         width: 74; height: 74
         radius: 37

@@ -16,8 +16,8 @@ Item {
         MouseArea { anchors.fill: parent }
     }
     Rectangle {
-        y: 560
-        width: parent.width - 80; height: 1160
+        y: 620
+        width: parent.width - 80; height: 1060
         radius: 30
         color: Theme.inkWarm
         border.color: Theme.cinnabar
@@ -36,12 +36,13 @@ Item {
             lineHeight: 1.2
         }
         Flickable {
-            x: 30; y: 250
-            width: parent.width - 60; height: 700
+            x: 30; y: 300
+            width: parent.width - 60; height: 560
             contentWidth: cards.width
             clip: true
             Row {
                 id: cards
+                padding: 16
                 spacing: 26
                 Repeater {
                     model: panel.presenter.entries
@@ -66,7 +67,7 @@ Item {
         SealButton {
             objectName: "diuqi_confirm"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height - 170
+            y: parent.height - 160
             width: 420; height: 110
             enabled: panel.presenter.confirm_enabled
             text: panel.presenter.confirm_text

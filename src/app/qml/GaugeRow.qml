@@ -26,6 +26,25 @@ Item {
         font.bold: true
         font.pixelSize: 34
     }
+    // A flash along the grid whenever the value moves.
+    onValueChanged: flash.restart()
+    Rectangle {
+        id: glow
+        visible: row.gridShown
+        x: row.labelWidth - 8
+        width: Math.min(row.width - row.labelWidth, row.perLine * (row.cell + 6)) + 10
+        anchors.verticalCenter: parent.verticalCenter
+        height: row.cell + 14
+        radius: 8
+        color: "transparent"
+        border.color: Qt.lighter(row.fill, 1.4)
+        border.width: 4
+        opacity: 0
+        SequentialAnimation {
+            id: flash
+            NumberAnimation { target: glow; property: "opacity"; from: 0.9; to: 0; duration: 450 }
+        }
+    }
     Flow {
         visible: row.gridShown
         x: row.labelWidth

@@ -67,10 +67,18 @@ Item {
             CardMain {
                 visible: slot.item.popup_shown
                 presenter: slot.item.card
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: row.popupBelow ? parent.height + 16 : -height - 16
+                // Over its tile, but never past the screen's left edge.
+                x: Math.max(24 - slot.x, (slot.width - width) / 2)
+                y: row.popupBelow ? parent.height + 24 : -height - 24
                 opacity: visible ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 140 } }
+                Seal {
+                    visible: slot.item.acting
+                    x: parent.width - size * 0.8; y: -size * 0.3
+                    size: 96
+                    rotation: 12
+                    text: row.presenter.acting_text
+                }
             }
         }
     }

@@ -72,7 +72,7 @@ Item {
         objectName: "initiative_enemy"
         visible: panel.presenter.labels_shown
         anchors.horizontalCenter: parent.horizontalCenter
-        y: enemySide.y + 60 + panel.presenter.clash_offset
+        y: enemySide.y + enemySide.height - 170 + panel.presenter.clash_offset
         text: panel.presenter.enemy_number
         color: panel.presenter.turned ? Theme.cinnabar : Theme.paper
         style: Text.Outline
@@ -85,7 +85,7 @@ Item {
         objectName: "initiative_player"
         visible: panel.presenter.labels_shown
         anchors.horizontalCenter: parent.horizontalCenter
-        y: playerSide.y + 60 - panel.presenter.clash_offset
+        y: playerSide.y + 10 - panel.presenter.clash_offset
         text: panel.presenter.player_number
         color: panel.presenter.turned ? Theme.cinnabar : Theme.paper
         style: Text.Outline
@@ -98,7 +98,7 @@ Item {
     Rectangle {
         visible: panel.presenter.turned
         anchors.horizontalCenter: parent.horizontalCenter
-        y: playerSide.y - 15 - height / 2
+        y: (enemySide.y + enemySide.height + playerSide.y) / 2 - height / 2
         width: 200; height: 16
         radius: 8
         color: Theme.cinnabar

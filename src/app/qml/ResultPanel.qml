@@ -19,6 +19,27 @@ Item {
         MouseArea { anchors.fill: parent }
     }
 
+    // A sheet of ink paper under what the panel lists, once the title has moved up.
+    Rectangle {
+        visible: panel.titleUp
+        x: 50; y: 500
+        width: parent.width - 100; height: 1300
+        radius: 30
+        color: Theme.inkWarm
+        border.color: panel.presenter.won ? Theme.gold : Theme.cinnabarDeep
+        border.width: 4
+        opacity: visible ? 0.92 : 0
+        Behavior on opacity { NumberAnimation { duration: 500 } }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 18
+            radius: 20
+            color: "transparent"
+            border.color: Qt.rgba(0.72, 0.58, 0.38, 0.35)
+            border.width: 2
+        }
+    }
+
     // The ink burst over the side that fell.
     Item {
         id: boom

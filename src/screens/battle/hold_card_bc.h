@@ -32,6 +32,7 @@ class HoldCardBc : public QObject {
   Q_PROPERTY(double flight_y READ flight_y NOTIFY flight_changed)
   Q_PROPERTY(double flight_scale READ flight_scale NOTIFY flight_changed)
   Q_PROPERTY(QString tile_back_text READ tile_back_text CONSTANT)
+  Q_PROPERTY(QString acting_text READ acting_text CONSTANT)
   Q_PROPERTY(double tile_width READ tile_width CONSTANT)
   Q_PROPERTY(double tile_height READ tile_height CONSTANT)
  public:
@@ -53,6 +54,8 @@ class HoldCardBc : public QObject {
   double flight_scale() const { return flight_scale_; }
   // On the tile of a card still face down.
   QString tile_back_text() const { return QStringLiteral("伺"); }
+  // Stamped on a card while it blocks or acts.
+  QString acting_text() const { return QStringLiteral("生效"); }
   double tile_width() const;
   double tile_height() const;
 
