@@ -64,7 +64,7 @@ Item {
     // The enemy: its picture, name and gauges; they leave bit by bit once the fight is over.
     Item {
         objectName: "enemy_pic"
-        x: 0; y: 250
+        x: 0; y: 310
         width: parent.width; height: 400
         visible: !root.enemyGauges.removed
         // The portrait starts at every hit the enemy takes.
@@ -171,7 +171,7 @@ Item {
     }
     SealButton {
         objectName: "legend_button"
-        x: 900; y: 262
+        x: 900; y: 322
         z: 6
         width: 150; height: 80
         pixelSize: 38
@@ -245,13 +245,14 @@ Item {
         presenter: reveal.card
         x: reveal.x - width / 2; y: reveal.y - height / 2
         scale: reveal.scale
-        transform: Scale { origin.x: 130; origin.y: 190; xScale: root.presenter.reveal.width_factor }
+        // Never quite flat: the software renderer cannot draw through a scale of 0.
+        transform: Scale { origin.x: 130; origin.y: 190; xScale: Math.max(0.02, root.presenter.reveal.width_factor) }
     }
     // An enemy's spirit card flying into its row.
     CardMain {
         property QtObject row: root.presenter.enemy_row
         z: 20
-        visible: row.flying
+        visible: row.flying && row.flight_scale > 0.02
         presenter: row.flying_card
         x: row.flight_x - width / 2; y: row.flight_y - height / 2
         scale: row.flight_scale

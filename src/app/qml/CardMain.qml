@@ -10,176 +10,181 @@ Item {
     width: 260
     height: 380
 
-    Rectangle {
+    // The face, not drawn at all while the back covers it.
+    Item {
         anchors.fill: parent
-        radius: 18
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: "#f2e8d3" }
-            GradientStop { position: 1.0; color: "#d9c9a8" }
-        }
-        border.color: card.presenter ? card.presenter.type_color : Theme.gold
-        border.width: 6
-    }
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: 14
-        radius: 10
-        color: "transparent"
-        border.color: Qt.rgba(0.05, 0.04, 0.04, 0.35)
-        border.width: 2
-    }
-    // The name stands where the picture would be.
-    Text {
-        id: bigName
-        x: 20; y: 58
-        width: parent.width - 40; height: 108
-        text: card.presenter ? card.presenter.name : ""
-        textFormat: Text.PlainText
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 30
-        color: Theme.ink
-        font.family: Theme.serif
-        font.bold: true
-        font.pixelSize: 70
-        font.letterSpacing: 4
-    }
-    BrushStroke {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 160
-        width: 180; height: 26
-        color: card.presenter ? card.presenter.type_color : Theme.cinnabar
-        opacity: 0.8
-    }
-    Rectangle {
-        id: typeTag
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 196
-        width: typeText.implicitWidth + 30; height: 40
-        radius: 20
-        color: card.presenter ? card.presenter.type_color : Theme.gold
-        Text {
-            id: typeText
-            anchors.centerIn: parent
-            text: card.presenter ? card.presenter.type_label : ""
-            textFormat: Text.PlainText
-            color: Theme.paper
-            font.family: Theme.serif
-            font.bold: true
-            font.pixelSize: 26
-        }
-    }
-    Text {
-        x: 22; y: 246
-        width: parent.width - 44; height: 90
-        text: card.presenter ? card.presenter.description : ""
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 16
-        color: "#2a211c"
-        font.family: Theme.serif
-        font.pixelSize: 27
-        lineHeight: 1.05
-    }
-
-    // Costs: AP in cinnabar at the top left, MP in blue at the top right.
-    Rectangle {
-        visible: card.presenter && card.presenter.ap_cost_visible && !card.presenter.back_shown
-        x: -10; y: -10
-        width: 74; height: 74
-        radius: 37
-        color: Theme.cinnabar
-        border.color: Theme.paper
-        border.width: 4
-        Text {
-            anchors.centerIn: parent
-            text: card.presenter ? card.presenter.ap_cost : ""
-            textFormat: Text.PlainText
-            color: Theme.paper
-            font.family: Theme.serif
-            font.bold: true
-            font.pixelSize: 44
-        }
-    }
-    Rectangle {
-        visible: card.presenter && card.presenter.mp_cost_visible && !card.presenter.back_shown
-        x: parent.width - width + 10; y: -10
-        width: 74; height: 74
-        radius: 37
-        color: "#3f7fa8"
-        border.color: Theme.paper
-        border.width: 4
-        Text {
-            anchors.centerIn: parent
-            text: card.presenter ? card.presenter.mp_cost : ""
-            textFormat: Text.PlainText
-            color: Theme.paper
-            font.family: Theme.serif
-            font.bold: true
-            font.pixelSize: 44
-        }
-    }
-
-    // The flag buttons: gold while the card survives on that count, hollow while it does not.
-    component FlagButton: Rectangle {
-        property string look
-        property alias caption: flagText.text
-        readonly property bool kept: look === "has_this"
-        width: 58; height: 34
-        radius: 8
-        color: kept ? Theme.gold : "transparent"
-        border.color: kept ? Theme.gold : "#8a7d68"
-        border.width: 3
-        Text {
-            id: flagText
-            anchors.centerIn: parent
-            textFormat: Text.PlainText
-            color: parent.kept ? Theme.ink : "#8a7d68"
-            font.family: Theme.serif
-            font.bold: true
-            font.pixelSize: 22
-        }
-        MouseArea {
+        visible: !(card.presenter && card.presenter.back_shown)
+        Rectangle {
             anchors.fill: parent
-            enabled: card.presenter && !card.presenter.buttons_disabled
-            onClicked: card.presenter.on_shou_button_pressed()
+            radius: 18
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#f2e8d3" }
+                GradientStop { position: 1.0; color: "#d9c9a8" }
+            }
+            border.color: card.presenter ? card.presenter.type_color : Theme.gold
+            border.width: 6
         }
-    }
-    Row {
-        visible: card.presenter && card.presenter.flags_visible
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height - 48
-        spacing: 14
-        FlagButton {
-            look: card.presenter ? card.presenter.first_flag_style : ""
-            caption: card.presenter ? card.presenter.first_flag_text : ""
-        }
-        FlagButton {
-            look: card.presenter ? card.presenter.second_flag_style : ""
-            caption: card.presenter ? card.presenter.second_flag_text : ""
-        }
-    }
-    Rectangle {
-        visible: card.presenter && card.presenter.explanation_shown
-        x: 10; y: parent.height - 140
-        width: parent.width - 20; height: 96
-        radius: 10
-        color: Qt.rgba(0.05, 0.04, 0.04, 0.9)
-        Text {
+        Rectangle {
             anchors.fill: parent
-            anchors.margins: 8
-            text: card.presenter ? card.presenter.explanation : ""
+            anchors.margins: 14
+            radius: 10
+            color: "transparent"
+            border.color: Qt.rgba(0.05, 0.04, 0.04, 0.35)
+            border.width: 2
+        }
+        // The name stands where the picture would be.
+        Text {
+            id: bigName
+            x: 20; y: 58
+            width: parent.width - 40; height: 108
+            text: card.presenter ? card.presenter.name : ""
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 30
+            color: Theme.ink
+            font.family: Theme.serif
+            font.bold: true
+            font.pixelSize: 70
+            font.letterSpacing: 4
+        }
+        BrushStroke {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 160
+            width: 180; height: 26
+            color: card.presenter ? card.presenter.type_color : Theme.cinnabar
+            opacity: 0.8
+        }
+        Rectangle {
+            id: typeTag
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 196
+            width: typeText.implicitWidth + 30; height: 40
+            radius: 20
+            color: card.presenter ? card.presenter.type_color : Theme.gold
+            Text {
+                id: typeText
+                anchors.centerIn: parent
+                text: card.presenter ? card.presenter.type_label : ""
+                textFormat: Text.PlainText
+                color: Theme.paper
+                font.family: Theme.serif
+                font.bold: true
+                font.pixelSize: 26
+            }
+        }
+        Text {
+            x: 22; y: 246
+            width: parent.width - 44; height: 90
+            text: card.presenter ? card.presenter.description : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
             fontSizeMode: Text.Fit
-            minimumPixelSize: 12
-            color: Theme.paper
+            minimumPixelSize: 16
+            color: "#2a211c"
             font.family: Theme.serif
-            font.pixelSize: 20
-            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: 27
+            lineHeight: 1.05
+        }
+
+        // Costs: AP in cinnabar at the top left, MP in blue at the top right.
+        Rectangle {
+            visible: card.presenter && card.presenter.ap_cost_visible && !card.presenter.back_shown
+            x: -10; y: -10
+            width: 74; height: 74
+            radius: 37
+            color: Theme.cinnabar
+            border.color: Theme.paper
+            border.width: 4
+            Text {
+                anchors.centerIn: parent
+                text: card.presenter ? card.presenter.ap_cost : ""
+                textFormat: Text.PlainText
+                color: Theme.paper
+                font.family: Theme.serif
+                font.bold: true
+                font.pixelSize: 44
+            }
+        }
+        Rectangle {
+            visible: card.presenter && card.presenter.mp_cost_visible && !card.presenter.back_shown
+            x: parent.width - width + 10; y: -10
+            width: 74; height: 74
+            radius: 37
+            color: "#3f7fa8"
+            border.color: Theme.paper
+            border.width: 4
+            Text {
+                anchors.centerIn: parent
+                text: card.presenter ? card.presenter.mp_cost : ""
+                textFormat: Text.PlainText
+                color: Theme.paper
+                font.family: Theme.serif
+                font.bold: true
+                font.pixelSize: 44
+            }
+        }
+
+        // The flag buttons: gold while the card survives on that count, hollow while it does not.
+        component FlagButton: Rectangle {
+            property string look
+            property alias caption: flagText.text
+            readonly property bool kept: look === "has_this"
+            width: 58; height: 34
+            radius: 8
+            color: kept ? Theme.gold : "transparent"
+            border.color: kept ? Theme.gold : "#8a7d68"
+            border.width: 3
+            Text {
+                id: flagText
+                anchors.centerIn: parent
+                textFormat: Text.PlainText
+                color: parent.kept ? Theme.ink : "#8a7d68"
+                font.family: Theme.serif
+                font.bold: true
+                font.pixelSize: 22
+            }
+            MouseArea {
+                anchors.fill: parent
+                enabled: card.presenter && !card.presenter.buttons_disabled
+                onClicked: card.presenter.on_shou_button_pressed()
+            }
+        }
+        Row {
+            visible: card.presenter && card.presenter.flags_visible
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - 48
+            spacing: 14
+            FlagButton {
+                look: card.presenter ? card.presenter.first_flag_style : ""
+                caption: card.presenter ? card.presenter.first_flag_text : ""
+            }
+            FlagButton {
+                look: card.presenter ? card.presenter.second_flag_style : ""
+                caption: card.presenter ? card.presenter.second_flag_text : ""
+            }
+        }
+        Rectangle {
+            visible: card.presenter && card.presenter.explanation_shown
+            x: 10; y: parent.height - 140
+            width: parent.width - 20; height: 96
+            radius: 10
+            color: Qt.rgba(0.05, 0.04, 0.04, 0.9)
+            Text {
+                anchors.fill: parent
+                anchors.margins: 8
+                text: card.presenter ? card.presenter.explanation : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 12
+                color: Theme.paper
+                font.family: Theme.serif
+                font.pixelSize: 20
+                verticalAlignment: Text.AlignVCenter
+            }
         }
     }
 

@@ -8,6 +8,7 @@ namespace wuxin::battle_layout {
 // Positions are card centres unless said otherwise; the views place their items by these.
 
 inline constexpr double canvas_width = 1080;
+inline constexpr double canvas_height = 2340;
 inline constexpr double card_width = 260;
 inline constexpr double card_height = 380;
 
@@ -16,7 +17,7 @@ inline constexpr double player_hand_x = 540;
 inline constexpr double player_hand_top = 1910;
 // The enemy's fan hangs upside down from the top edge, at 0.7 size.
 inline constexpr double enemy_hand_x = 540;
-inline constexpr double enemy_hand_y = 105;
+inline constexpr double enemy_hand_y = 160;
 inline constexpr double enemy_card_scale = 0.7;
 
 // Held rows: the first tile's centre and the step to the next.
@@ -24,7 +25,7 @@ inline constexpr double held_tile_width = 118;
 inline constexpr double held_tile_height = 168;
 inline constexpr double held_pitch = 132;
 inline constexpr double enemy_row_x = 110;
-inline constexpr double enemy_row_y = 760;
+inline constexpr double enemy_row_y = 790;
 inline constexpr double player_row_x = 110;
 inline constexpr double player_row_y = 1610;
 // A held card shown over its tile.

@@ -27,10 +27,11 @@ void EnemyFan::set_card_pos() {
   for (std::size_t i = 0; i < live_.size(); ++i) {
     const fan_layout::Place& p = places[i];
     // Upside down: the arc bends towards the top edge and the turns go the other way.
-    live_[i]->set_pose({static_cast<int>(i), L::enemy_hand_x + p.x,
-                        L::enemy_hand_y - p.y * L::enemy_card_scale,
-                        180 - p.angle * 180 / std::numbers::pi, L::enemy_card_scale,
-                        static_cast<int>(i), false, false});
+    const auto at = fan_layout::inside(
+        {L::enemy_hand_x + p.x, L::enemy_hand_y - p.y * L::enemy_card_scale}, p.angle,
+        L::enemy_card_scale, L::card_width, L::card_height, L::canvas_width, L::canvas_height);
+    live_[i]->set_pose({static_cast<int>(i), at.x, at.y, 180 - p.angle * 180 / std::numbers::pi,
+                        L::enemy_card_scale, static_cast<int>(i), false, false});
     live_[i]->view().set_buuton_disabled(true);
   }
 }

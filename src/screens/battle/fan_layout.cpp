@@ -63,6 +63,15 @@ double keep_in_view(const Place& selected, double card_width, double middle, dou
   return 0;
 }
 
+Centre inside(Centre at, double angle, double scale, double card_width, double card_height,
+              double width, double height) {
+  const double c = std::abs(std::cos(angle)), s = std::abs(std::sin(angle));
+  const double half_w = (card_width * c + card_height * s) * scale / 2;
+  const double half_h = (card_width * s + card_height * c) * scale / 2;
+  return {std::clamp(at.x, half_w, std::max(half_w, width - half_w)),
+          std::clamp(at.y, half_h, std::max(half_h, height - half_h))};
+}
+
 bool high_enough(double card_top, double hand_top) { return hand_top - card_top >= release_height; }
 
 }  // namespace wuxin::fan_layout

@@ -65,9 +65,13 @@ void PlayerFan::set_card_pos() {
   for (std::size_t i = 0; i < live_.size(); ++i) {
     const fan_layout::Place& p = places[i];
     const bool chosen = chosen_at == i;
-    live_[i]->set_pose({static_cast<int>(i), battle_layout::player_hand_x + shift + p.x,
-                        hand_top() + p.y + battle_layout::card_height / 2, degrees(p.angle),
-                        p.scale, chosen ? selected_z : static_cast<int>(i), chosen, false});
+    const auto at =
+        fan_layout::inside({battle_layout::player_hand_x + shift + p.x,
+                            hand_top() + p.y + battle_layout::card_height / 2},
+                           p.angle, p.scale, battle_layout::card_width, battle_layout::card_height,
+                           battle_layout::canvas_width, battle_layout::canvas_height);
+    live_[i]->set_pose({static_cast<int>(i), at.x, at.y, degrees(p.angle), p.scale,
+                        chosen ? selected_z : static_cast<int>(i), chosen, false});
     live_[i]->view().set_buuton_disabled(!p.buttons_enabled);
   }
   emit fan_changed();

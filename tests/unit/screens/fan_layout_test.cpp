@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "screens/battle/reveal_panel.h"
 
 namespace wuxin {
@@ -74,6 +76,19 @@ TEST(FanLayout, AWideFanIsDrawnCloserAndTheSelectedCardKeptOnScreen) {
   EXPECT_NEAR(fan_layout::keep_in_view(left, 260, 540, 16, 1064), 138.5, 1e-9);
   const Place middle{0, 0, 0, 1.25, true};
   EXPECT_EQ(fan_layout::keep_in_view(middle, 260, 540, 16, 1064), 0);
+}
+
+TEST(FanLayout, ATurnedCardIsKeptWhollyOnTheScreen) {
+  const auto at = [](double x, double y, double angle) {
+    return fan_layout::inside({x, y}, angle, 1, 260, 380, 1080, 2340);
+  };
+  EXPECT_EQ(at(540, 1000, 0.3).x, 540) << "inside already";
+  EXPECT_EQ(at(540, 1000, 0.3).y, 1000);
+  EXPECT_EQ(at(100, 2300, 0).x, 130);
+  EXPECT_EQ(at(100, 2300, 0).y, 2150);
+  // Turned a quarter, it lies across: 380 wide, 260 high.
+  EXPECT_NEAR(at(0, 0, std::acos(0.0)).x, 190, 1e-9);
+  EXPECT_NEAR(at(0, 0, std::acos(0.0)).y, 130, 1e-9);
 }
 
 TEST(RevealPath, ApproachesInEightStepsTurnsFaceUpAndSlidesFifteenPixels) {
