@@ -42,9 +42,13 @@ BattleScreen::BattleScreen(Game& game, SceneRouter& router, QObject* parent)
   enemy_gauges_ = std::make_unique<GaugePanel>(core, fight, Side::enemy, clock);
   player_gauges_ = std::make_unique<GaugePanel>(core, fight, Side::player, clock);
   message_ = std::make_unique<AniInfoLebel>(fight, game.signal_bus(), clock);
-  result_ = std::make_unique<ResultPanel>(ResultPanel::Services{
-      fight, game.player_info(), game.global(), game.random(), game.fight_purse(), game.ad(), clock,
-      [this] { router_.show_scene(); }});
+  result_ = std::make_unique<ResultPanel>(
+      ResultPanel::Services{fight, game.player_info(), game.global(), game.random(),
+                            game.fight_purse(), game.ad(), clock, [this] {
+                              // The fight is gone before the game scene that replaces it starts.
+                              leave();
+                              router_.show_scene();
+                            }});
   legend_ =
       std::make_unique<MindStateLegend>(game.player_info().hasSkill, fight.enemy_current->hasSkill);
   connect(legend_.get(), &MindStateLegend::legend_changed, this, &BattleScreen::layers_changed);
