@@ -13,10 +13,8 @@
 #include "battle/fight_info.h"
 #include "battle/hand.h"
 #include "battle/player_info.h"
+#include "fight_setup.h"
 #include "game/game.h"
-#include "support/temp_dir.h"
-#include "world/events/enemy_base.h"
-#include "world/global.h"
 
 namespace {
 
@@ -43,21 +41,10 @@ void BM_HeadlessFight(benchmark::State& state) {
   double game_seconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    testing::TempDir dir;
-    GameOptions options;
-    options.data_dir = dir.path();
-    options.seed = seed++;
-    auto game = std::make_unique<Game>(std::move(options));
-    Global& global = game->global();
-    global.add_main_event(global.get_event_by_name(QStringLiteral("刀锯狱")));
-    auto enemy =
-        std::dynamic_pointer_cast<EnemyBase>(global.get_event_by_name(QStringLiteral("曾亦民")));
-    global.add_main_event(enemy);
+    bench::FightSetup setup(seed++);
+    auto& game = setup.game;
+    auto& enemy = setup.enemy;
     PlayerInfo& player = game->player_info();
-    player.level = 5;
-    player.max_hp = player.HP = 25;
-    player.max_ap = player.AP = 4;
-    player.max_mp = player.MP = 4;
     state.ResumeTiming();
 
     {

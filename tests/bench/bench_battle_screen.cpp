@@ -13,6 +13,7 @@
 #include "battle/fight_info.h"
 #include "battle/hand.h"
 #include "battle/player_info.h"
+#include "fight_setup.h"
 #include "game/game.h"
 #include "game/scene_router.h"
 #include "screens/battle/battle_screen.h"
@@ -20,9 +21,6 @@
 #include "screens/battle/end_turn_button.h"
 #include "screens/battle/player_fan.h"
 #include "screens/battle/result_panel.h"
-#include "support/temp_dir.h"
-#include "world/events/enemy_base.h"
-#include "world/global.h"
 
 namespace {
 
@@ -59,21 +57,9 @@ void BM_FightOnTheBattleScreen(benchmark::State& state) {
   double game_seconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    testing::TempDir dir;
-    GameOptions options;
-    options.data_dir = dir.path();
-    options.seed = seed++;
-    auto game = std::make_unique<Game>(std::move(options));
-    Global& global = game->global();
-    global.add_main_event(global.get_event_by_name(QStringLiteral("刀锯狱")));
-    auto enemy =
-        std::dynamic_pointer_cast<EnemyBase>(global.get_event_by_name(QStringLiteral("曾亦民")));
-    global.add_main_event(enemy);
-    PlayerInfo& player = game->player_info();
-    player.level = 5;
-    player.max_hp = player.HP = 25;
-    player.max_ap = player.AP = 4;
-    player.max_mp = player.MP = 4;
+    bench::FightSetup setup(seed++);
+    auto& game = setup.game;
+    auto& enemy = setup.enemy;
     SceneRouter router;
     router.show_battle();
     FightInfo& fight = game->fight_info();
