@@ -7,96 +7,19 @@
 #include <QQuickWindow>
 #include <QTest>
 
-#include "app/item_probe.h"
-#include "app/lockstep_animation_driver.h"
 #include "battle/fight_info.h"
+#include "card_area_window.h"
 #include "goods/goods_info.h"
-#include "unit/screens/main_card_fixture.h"
 
 namespace wuxin {
 namespace {
 
-// An opened enemy card in the card area's view, on the portrait canvas, clicked as a player
-// would. WUXIN_SHOT_DIR, when set, receives a picture of each stage.
-const char* const window_qml = R"(
-import QtQuick
-import QtQuick.Window
-Window {
-    required property QtObject area
-    width: 540; height: 1170; visible: true; color: Theme.night
-    Item {
-        width: 1080; height: 2340; scale: 0.5; transformOrigin: Item.TopLeft
-        Rectangle { anchors.fill: parent; color: Theme.ink }
-        MainCardArea { y: 190; width: 1080; height: 1950; presenter: area }
-    }
-}
-)";
-
-QStringList qml_faults;
-
-void keep_qml_faults(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  static const QStringList ours = {"EventCard.qml", "EnemyCardMode.qml", "CheckPanel.qml",
-                                   "enemy_card_view_test.qml"};
-  if (type == QtDebugMsg || type == QtInfoMsg) return;
-  for (const QString& file : ours)
-    if (text.contains(file)) qml_faults << text;
-}
-
-class EnemyCardView : public ::testing::Test {
+// An opened enemy card in the card area's view, clicked through its talismans.
+class EnemyCardView : public testing::CardAreaWindow {
  protected:
-  void SetUp() override {
-    f.new_game_past_opening();
-    previous_ = qInstallMessageHandler(keep_qml_faults);
-    qml_faults.clear();
-    engine.setInitialProperties({{"area", QVariant::fromValue<QObject*>(f.area.get())}});
-    engine.loadData(window_qml, QUrl(QStringLiteral("qrc:/qt/qml/Wuxin/enemy_card_view_test.qml")));
-    ASSERT_FALSE(engine.rootObjects().isEmpty()) << qml_faults.join("\n").toStdString();
-    window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    animations.engage();
-  }
-  void TearDown() override {
-    animations.disengage();
-    qInstallMessageHandler(previous_);
-    EXPECT_TRUE(qml_faults.isEmpty()) << qml_faults.join("\n").toStdString();
-  }
-  void advance(double s) {
-    for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) {
-      f.game->clock().advance(seconds(1.0 / 60));
-      ms += 1000 / 60;
-      animations.step_to(ms);
-      QCoreApplication::processEvents();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    window->grabWindow();
-  }
-  QQuickItem* hittable(const QString& name) { return item_probe::first_hittable(*window, {name}); }
-  // The text of the first visible item of that name; covered or not.
-  std::string text_of(const QString& name) {
-    for (QQuickItem* item : item_probe::named(*window, name))
-      if (item->isVisible()) return item->property("text").toString().toStdString();
-    return "<not visible>";
-  }
-  void click(const QString& name) {
-    QQuickItem* item = hittable(name);
-    ASSERT_NE(item, nullptr) << name.toStdString();
-    const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, c.toPoint());
-    advance(0.05);
-  }
-  void shot(const char* file) {
-    const QString dir = qEnvironmentVariable("WUXIN_SHOT_DIR");
-    if (!dir.isEmpty()) window->grabWindow().save(QDir(dir).filePath(QString::fromLatin1(file)));
-  }
-
-  testing::MainCardFixture f;
-  QQmlApplicationEngine engine;
-  QQuickWindow* window = nullptr;
-  LockstepAnimationDriver animations;
-  qint64 ms = 0;
-
- private:
-  QtMessageHandler previous_ = nullptr;
+  EnemyCardView()
+      : CardAreaWindow({"EventCard.qml", "EnemyCardMode.qml", "CheckPanel.qml"},
+                       QStringLiteral("enemy_card_view_test.qml")) {}
 };
 
 TEST_F(EnemyCardView, TanchaEarnsACoinBuysAndSpendsTheTalismanThenTheFiguresShow) {
