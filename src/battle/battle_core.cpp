@@ -229,4 +229,10 @@ bool BattleCore::discard_confirm() {
   return true;
 }
 
+bool BattleCore::surrender() {
+  if (is_over() || !end_turn_enabled_) return false;
+  emit fight_.player_lose();
+  return true;
+}
+
 }  // namespace wuxin

@@ -72,6 +72,10 @@ class BattleCore : public QObject {
   void discard_toggle(std::size_t index);
   // Discards the chosen cards and ends the turn; false while the choice is not complete.
   bool discard_confirm();
+  // The player gives the fight up during its own turn: it ends as a loss, with the loss's
+  // revival and retreat. Without it a fight neither side can win would never end: a new
+  // player's two points a turn never get through 陈肥己's block of three, renewed every turn.
+  bool surrender();
 
   const Hand& player_hand() const { return *player_hand_; }
   const Hand& enemy_hand() const { return *enemy_hand_; }

@@ -28,6 +28,7 @@
 #include "screens/battle/reveal_panel.h"
 #include "support/temp_dir.h"
 #include "world/events/daoju_event.h"
+#include "world/events/enemy_base.h"
 #include "world/global.h"
 
 namespace wuxin {
@@ -206,6 +207,50 @@ TEST_F(BattleWindow, AFightWonByDraggingCardsUpPaysItsRewardsAndLeadsBackToTheSc
   const Json saved = game->records().read(PlayerInfo::file_name).value;
   EXPECT_EQ(saved.at("hasCard").size(), cards_before + 1);
   EXPECT_EQ(saved.at("exp"), player.exp);
+}
+
+// What is tested: a fight given up in the real window, and the retreat that follows.
+// Actions: open 小工 from the scene and start the fight; on the player's turn press the
+// surrender button, answer "继续战斗" once, then press it again and confirm; retreat.
+// Expected end state: the fight lost with the player's HP as it was until the retreat leaves 1;
+// the game scene again, with 小工 not finished and counting down where it was.
+TEST_F(BattleWindow, AFightGivenUpEndsInALossAndARetreatWithOneHp) {
+  ASSERT_EQ(play(QStringLiteral("until found_小工\n"
+                                "click found_小工\n"
+                                "until fight_button\n"
+                                "click fight_button\n"
+                                "until battle_screen\n")),
+            0);
+  ASSERT_NE(battle(), nullptr);
+  ASSERT_TRUE(until([&] { return player_can_play(); }));
+  ASSERT_EQ(play(QStringLiteral("click surrender_button\nuntil surrender_confirm\n"
+                                "click surrender_cancel\nwait 0.3\n")),
+            0);
+  EXPECT_FALSE(core().is_over());
+  ASSERT_EQ(play(QStringLiteral("click surrender_button\nwait 0.3\nshot %1\n")
+                     .arg(shot("battle_surrender.png"))),
+            0);
+  const std::int64_t hp = game->player_info().HP;
+  ASSERT_EQ(play(QStringLiteral("click surrender_confirm\nuntil result_retreat_button\nwait 1\n"
+                                "shot %1\n")
+                     .arg(shot("battle_lost.png"))),
+            0);
+  ASSERT_TRUE(core().is_over());
+  EXPECT_EQ(core().winner(), Side::enemy);
+  EXPECT_EQ(game->player_info().HP, hp);
+
+  ASSERT_EQ(play(QStringLiteral("click result_retreat_button\nuntil scene_screen\n")), 0);
+  EXPECT_EQ(router.current(), SceneRouter::scene);
+  EXPECT_EQ(game->player_info().HP, 1);
+  EXPECT_TRUE(game->global().over_event().empty());
+  const auto xiaogong = std::dynamic_pointer_cast<EnemyBase>(
+      game->global().get_event_by_name(QStringLiteral("小工")));
+  ASSERT_NE(xiaogong, nullptr);
+  const std::int64_t countdown = xiaogong->event_pro;
+  ASSERT_EQ(play(QStringLiteral("until found_小工\nwait 2.05\nshot %1\n")
+                     .arg(shot("battle_retreated.png"))),
+            0);
+  EXPECT_EQ(xiaogong->event_pro, countdown - 2);
 }
 
 }  // namespace

@@ -268,6 +268,10 @@ Item {
         z: 30
         presenter: root.presenter.discard
     }
+    SurrenderPanel {
+        z: 35
+        presenter: root.presenter.surrender
+    }
     MindStateLegend {
         z: 40
         presenter: root.presenter.legend

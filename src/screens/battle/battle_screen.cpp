@@ -17,6 +17,7 @@
 #include "screens/battle/player_fan.h"
 #include "screens/battle/result_panel.h"
 #include "screens/battle/reveal_panel.h"
+#include "screens/battle/surrender_button.h"
 #include "world/global.h"
 
 namespace wuxin {
@@ -36,6 +37,7 @@ BattleScreen::BattleScreen(Game& game, SceneRouter& router, QObject* parent)
   enemy_row_ = std::make_unique<HoldCardBc>(core, Side::enemy, views_, *enemy_fan_);
   player_row_ = std::make_unique<HoldCardBc>(core, Side::player, views_, *player_fan_);
   end_turn_ = std::make_unique<EndTurnButton>(core, fight);
+  surrender_ = std::make_unique<SurrenderButton>(core);
   discard_ = std::make_unique<DiscardPanel>(core, views_);
   reveal_ = std::make_unique<RevealPanel>(core, views_, *enemy_fan_);
   initiative_ = std::make_unique<InitiativePanel>(core, fight, clock);
@@ -86,6 +88,7 @@ void BattleScreen::leave() {
   reveal_->retire_core();
   discard_->retire_core();
   end_turn_->retire_core();
+  surrender_->retire_core();
   player_row_->retire_core();
   enemy_row_->retire_core();
   player_fan_->retire_core();
@@ -111,6 +114,7 @@ bool BattleScreen::hands_on_top() const { return !legend_->shown(); }
 QObject* BattleScreen::player_fan_object() const { return player_fan_.get(); }
 QObject* BattleScreen::enemy_fan_object() const { return enemy_fan_.get(); }
 QObject* BattleScreen::end_turn_object() const { return end_turn_.get(); }
+QObject* BattleScreen::surrender_object() const { return surrender_.get(); }
 QObject* BattleScreen::discard_object() const { return discard_.get(); }
 QObject* BattleScreen::player_row_object() const { return player_row_.get(); }
 QObject* BattleScreen::enemy_row_object() const { return enemy_row_.get(); }

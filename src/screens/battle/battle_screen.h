@@ -23,6 +23,7 @@ class PlayerFan;
 class ResultPanel;
 class RevealPanel;
 class SceneRouter;
+class SurrenderButton;
 
 // The battle screen (fight_main): one fight against FightInfo's current enemy, from the
 // moment it is built to the result panel that leaves it. It owns the fight's rules
@@ -39,6 +40,7 @@ class BattleScreen : public QObject {
   Q_PROPERTY(QObject* player_fan READ player_fan_object CONSTANT)
   Q_PROPERTY(QObject* enemy_fan READ enemy_fan_object CONSTANT)
   Q_PROPERTY(QObject* end_turn READ end_turn_object CONSTANT)
+  Q_PROPERTY(QObject* surrender READ surrender_object CONSTANT)
   Q_PROPERTY(QObject* discard READ discard_object CONSTANT)
   Q_PROPERTY(QObject* player_row READ player_row_object CONSTANT)
   Q_PROPERTY(QObject* enemy_row READ enemy_row_object CONSTANT)
@@ -68,6 +70,7 @@ class BattleScreen : public QObject {
   PlayerFan& player_fan() const { return *player_fan_; }
   EnemyFan& enemy_fan() const { return *enemy_fan_; }
   EndTurnButton& end_turn() const { return *end_turn_; }
+  SurrenderButton& surrender() const { return *surrender_; }
   DiscardPanel& discard() const { return *discard_; }
   HoldCardBc& player_row() const { return *player_row_; }
   HoldCardBc& enemy_row() const { return *enemy_row_; }
@@ -87,6 +90,7 @@ class BattleScreen : public QObject {
   QObject* player_fan_object() const;
   QObject* enemy_fan_object() const;
   QObject* end_turn_object() const;
+  QObject* surrender_object() const;
   QObject* discard_object() const;
   QObject* player_row_object() const;
   QObject* enemy_row_object() const;
@@ -112,6 +116,7 @@ class BattleScreen : public QObject {
   std::unique_ptr<HoldCardBc> player_row_;
   std::unique_ptr<HoldCardBc> enemy_row_;
   std::unique_ptr<EndTurnButton> end_turn_;
+  std::unique_ptr<SurrenderButton> surrender_;
   std::unique_ptr<DiscardPanel> discard_;
   std::unique_ptr<RevealPanel> reveal_;
   std::unique_ptr<InitiativePanel> initiative_;

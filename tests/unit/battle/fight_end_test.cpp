@@ -63,6 +63,28 @@ TEST_F(FightEndTest, ALossEndsTheEnemysTurnThereAndThenOnce) {
   EXPECT_FALSE(fight.on_enemy_is_use_card);
 }
 
+TEST_F(FightEndTest, TheFightCanBeGivenUpOnlyOnThePlayersTurnAndEndsAsALoss) {
+  meet<ChenfeijiEvent>();
+  begin(QStringLiteral("enemy"));
+  run(1.7);
+  ASSERT_EQ(fight.round_current, "enemy");
+  EXPECT_FALSE(core->surrender());
+  EXPECT_EQ(losses, 0);
+  ASSERT_TRUE(run_until([this] { return fight.round_current == u"player"; }));
+  // Even while its turn-start phase runs and no card can be played yet.
+  EXPECT_TRUE(fight.wait_enemy_use_buff);
+  const std::int64_t hp = player->HP;
+  EXPECT_TRUE(core->surrender());
+  EXPECT_EQ(losses, 1);
+  EXPECT_EQ(core->winner(), Side::enemy);
+  EXPECT_FALSE(core->surrender());
+  const int changes = turn_changes;
+  run(30);
+  EXPECT_EQ(turn_changes, changes);
+  EXPECT_EQ(losses + wins, 1);
+  EXPECT_EQ(player->HP, hp);  // what a loss then does is the result panel's
+}
+
 TEST_F(FightEndTest, EveryFightStartsFromTheResetState) {
   meet<XiaogongEvent>({"Gongji1Card", "Gongji2Card", "FenliyijiCard"});
   begin(QStringLiteral("enemy"));

@@ -9,6 +9,8 @@
 #include "screens/battle/card_main.h"
 #include "screens/battle/end_turn_button.h"
 #include "screens/battle/hold_card_bc.h"
+#include "screens/battle/result_panel.h"
+#include "screens/battle/surrender_button.h"
 #include "unit/screens/battle_fixture.h"
 
 namespace wuxin {
@@ -100,6 +102,40 @@ TEST_F(BattleFixture, AnEnemysSpiritCardFliesFromItsHandToTwentyFivePixelsShortO
   EXPECT_FALSE(row.flying()) << "in its tile";
   EXPECT_FALSE(row.tile_views()[0]->face_up()) << "face down until it first acts";
   EXPECT_EQ(row.tile_views()[0]->name(), QStringLiteral("held_enemy_0"));
+}
+
+// The surrender button asks before it gives the fight up, and only on the player's turn.
+TEST_F(BattleFixture, SurrenderAsksFirstAndEndsTheFightAsALoss) {
+  meet(QStringLiteral("陈肥己"));
+  BattleScreen& s = open();
+  SurrenderButton& button = s.surrender();
+  EXPECT_FALSE(button.shown()) << "before the first turn";
+  ASSERT_TRUE(run_until([&] { return player_can_play(); }));
+  ASSERT_TRUE(button.enabled());
+  button.press();
+  EXPECT_TRUE(button.asking());
+  button.cancel();
+  EXPECT_FALSE(button.asking());
+  EXPECT_FALSE(core().is_over());
+
+  // A question left open when the turn passes is dropped, and cannot be answered.
+  button.press();
+  s.end_turn().on_self_preed();
+  EXPECT_FALSE(button.asking());
+  EXPECT_FALSE(button.enabled());
+  button.press();
+  button.confirm();
+  EXPECT_FALSE(core().is_over());
+
+  ASSERT_TRUE(run_until([&] { return fight().round_current == u"player"; }));
+  button.press();
+  button.confirm();
+  ASSERT_TRUE(core().is_over());
+  EXPECT_EQ(core().winner(), Side::enemy);
+  EXPECT_FALSE(button.shown());
+  ASSERT_TRUE(run_until([&] { return s.result().retreat_shown(); }));
+  s.result().press_retreat();
+  EXPECT_EQ(player().HP, 1);
 }
 
 }  // namespace
