@@ -7,6 +7,9 @@
 // attacked by 小工, loses and retreats. (seed 3) A level-10 player with greed 10 attacks a
 // frozen 疯婆婆: the enemy gets no initiative, the player contests again after every turn and
 // 疯婆婆's held blocks take its hits.
+// (seed 4) A new player is attacked by 陈肥己, whose only card is a block, and gives up on its
+// eighth turn. (seed 5) A greedy player against a greedy 曾亦民: every turn ends in another
+// contest.
 // Expected end state: the turns, gauges, hands, held cards, plays, hits, messages and
 // outcome lines of expected/battle_*.txt; a second fight starts from its own cards and a
 // fresh turn count.
@@ -79,6 +82,49 @@ TEST(BattleFights, AGreedyPlayerAgainstAFrozenFengpopoContestsAgainAfterEachTurn
   const Side winner = s.fight_to_the_end(popo, QStringLiteral("player"));
   s.note(winner == Side::player ? QStringLiteral("won") : QStringLiteral("lost"));
   s.expect_golden("battle_greed_against_frozen_fengpopo");
+}
+
+TEST(BattleFights, ChenfeijiNeverHurtsANewPlayerWhoCannotGetThroughHisBlockAndGivesUp) {
+  BattleScenario s(4);
+  int hits_on_player = 0;
+  QObject::connect(&s.fight(), &FightInfo::less_player_hp, [&](std::int64_t) { ++hits_on_player; });
+  const auto chenfeiji = s.enemy(QStringLiteral("陈肥己"));
+  EXPECT_EQ(s.fight_to_the_end(chenfeiji, QStringLiteral("enemy"), 8), Side::enemy);
+  EXPECT_EQ(hits_on_player, 0);
+  EXPECT_EQ(s.player().HP, s.player().max_hp);
+  FightOutcome outcome = s.outcome();
+  outcome.retreat();
+  s.note(QStringLiteral("retreat: HP %1/%2, 陈肥己 attacks again in %3 s")
+             .arg(s.player().HP)
+             .arg(s.player().max_hp)
+             .arg(chenfeiji->event_pro));
+  EXPECT_EQ(s.player().HP, 1);
+  s.expect_golden("battle_chenfeiji_given_up");
+}
+
+TEST(BattleFights, AGreedyPlayerAndAGreedyEnemyContestAfterEveryTurnAndTakeTurnsInTurn) {
+  BattleScenario s(5);
+  PlayerInfo& p = s.player();
+  p.level = 10;
+  p.used_point = 10;
+  p.hasSkill.tanyu = 10;
+  p.HP = p.max_hp = 12;
+  const auto zengyimin = s.enemy(QStringLiteral("曾亦民"));
+  zengyimin->hasSkill = SkillLevels{};
+  zengyimin->hasSkill.tanyu = 10;
+  zengyimin->save_enemy_info();
+  int contests = 0, turns = 0;
+  QObject::connect(&s.fight(), &FightInfo::try_restart_round, [&] { ++contests; });
+  QStringList order;
+  QObject::connect(&s.fight(), &FightInfo::change_round, [&] {
+    ++turns;
+    order << s.fight().round_current;
+  });
+  s.fight_to_the_end(zengyimin, QStringLiteral("player"));
+  // 10 - 10 x 1 against 10: whoever ends a turn loses the contest that follows it.
+  EXPECT_EQ(contests, turns - 1);
+  for (qsizetype i = 1; i < order.size(); ++i) EXPECT_NE(order[i], order[i - 1]) << i;
+  s.expect_golden("battle_greed_against_greed");
 }
 
 }  // namespace

@@ -67,8 +67,12 @@ class BattleScenario {
     return e;
   }
 
-  // Fights until one side is beaten; the winner.
-  Side fight_to_the_end(const std::shared_ptr<EnemyBase>& e, const QString& start_by) {
+  // Fights until one side is beaten, or the player gives up on its turn number give_up_on;
+  // the winner.
+  Side fight_to_the_end(const std::shared_ptr<EnemyBase>& e, const QString& start_by,
+                        int give_up_on = 0) {
+    give_up_on_ = give_up_on;
+    player_turns_ = 0;
     game->clock().advance(seconds(1) - game->clock().now() % seconds(1));
     fight_start_ = game->clock().now();
     fight().begin_fight(e, start_by);
@@ -175,6 +179,11 @@ class BattleScenario {
     if (!core->end_turn_enabled() || fight().wait_enemy_use_buff ||
         fight().wait_player_delete_hold_card)
       return false;
+    if (give_up_on_ > 0 && player_turns_ >= give_up_on_) {
+      note(QStringLiteral("player gives up"));
+      core->surrender();
+      return true;
+    }
     const DiscardChoice& panel = core->discard();
     if (panel.is_open()) {
       for (std::size_t i = panel.all_card().size(); i-- > 0 && panel.need_diuqi() > 0;)
@@ -255,6 +264,7 @@ class BattleScenario {
     QObject::connect(f, &FightInfo::change_round, c, [this] {
       if (core->is_over()) return;
       const bool mine = fight().round_current == u"player";
+      if (mine) ++player_turns_;
       note(QStringLiteral("turn %1 (%2 in a row)")
                .arg(mine ? QStringLiteral("player") : enemy_name())
                .arg(mine ? fight().player_round_num : fight().enemy_round_num));
@@ -286,6 +296,8 @@ class BattleScenario {
   EventPtr scene_;
   std::unique_ptr<QObject> plays_;
   Micros fight_start_ = 0;
+  int give_up_on_ = 0;
+  int player_turns_ = 0;
   QString player_held_, enemy_held_;
 };
 
