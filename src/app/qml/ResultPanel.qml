@@ -23,7 +23,8 @@ Item {
     Rectangle {
         visible: panel.titleUp
         x: 50; y: 500
-        width: parent.width - 100; height: 1300
+        // A loss has only its question to show.
+        width: parent.width - 100; height: panel.presenter.won ? 1300 : 760
         radius: 30
         color: Theme.inkWarm
         border.color: panel.presenter.won ? Theme.gold : Theme.cinnabarDeep
@@ -214,7 +215,7 @@ Item {
         visible: panel.presenter.main_shown
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: panel.presenter.retreat_shown ? -230 : 0
-        y: 1900
+        y: panel.presenter.won ? 1900 : 1360
         width: 400; height: 130
         pixelSize: 56
         text: panel.presenter.main_text
@@ -225,7 +226,7 @@ Item {
         visible: panel.presenter.retreat_shown
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: 230
-        y: 1900
+        y: panel.presenter.won ? 1900 : 1360
         width: 400; height: 130
         pixelSize: 56
         fill: Theme.inkMist
