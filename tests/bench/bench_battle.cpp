@@ -9,30 +9,18 @@
 #include <benchmark/benchmark.h>
 
 #include "battle/battle_core.h"
-#include "battle/discard_choice.h"
 #include "battle/fight_info.h"
-#include "battle/hand.h"
 #include "battle/player_info.h"
 #include "fight_setup.h"
 #include "game/game.h"
+#include "support/plain_player.h"
 
 namespace {
 
 using namespace wuxin;
 
 bool act(BattleCore& core, FightInfo& fight) {
-  if (!core.end_turn_enabled() || fight.wait_enemy_use_buff || fight.wait_player_delete_hold_card)
-    return false;
-  const DiscardChoice& panel = core.discard();
-  if (panel.is_open()) {
-    for (std::size_t i = panel.all_card().size(); i-- > 0 && panel.need_diuqi() > 0;)
-      core.discard_toggle(i);
-    return core.discard_confirm();
-  }
-  for (std::size_t i = 0; i < core.player_hand().size(); ++i)
-    if (!core.play_refusal(i)) return core.play_card(i);
-  core.end_turn();
-  return true;
+  return testing::plain_move(core, fight) != testing::PlainMove::none;
 }
 
 void BM_HeadlessFight(benchmark::State& state) {

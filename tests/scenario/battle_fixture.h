@@ -24,6 +24,7 @@
 #include "foundation/random.h"
 #include "game/game.h"
 #include "goods/goods_info.h"
+#include "support/plain_player.h"
 #include "support/temp_dir.h"
 #include "world/events/enemy_base.h"
 #include "world/global.h"
@@ -184,19 +185,13 @@ class BattleScenario {
       core->surrender();
       return true;
     }
-    const DiscardChoice& panel = core->discard();
-    if (panel.is_open()) {
-      for (std::size_t i = panel.all_card().size(); i-- > 0 && panel.need_diuqi() > 0;)
-        core->discard_toggle(i);
-      note(QStringLiteral("discard, keeping %1").arg(panel.can()));
-      core->discard_confirm();
-      return true;
-    }
-    for (std::size_t i = 0; i < core->player_hand().size(); ++i)
-      if (!core->play_refusal(i)) return core->play_card(i);
-    note(QStringLiteral("end turn"));
-    core->end_turn();
-    return true;
+    const PlainMove move = plain_move(*core, fight(), [this](PlainMove m) {
+      if (m == PlainMove::discarded)
+        note(QStringLiteral("discard, keeping %1").arg(core->discard().can()));
+      else if (m == PlainMove::ended_turn)
+        note(QStringLiteral("end turn"));
+    });
+    return move != PlainMove::none;
   }
 
   QString held(const Side side) const {
