@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -32,7 +33,12 @@ constexpr bool on_android =
 
 int play(QGuiApplication& app, const wuxin::CommandLine& cl) {
   wuxin::GameOptions options;
-  options.data_dir = wuxin::resolve_data_dir(cl.data_dir);
+  try {
+    options.data_dir = wuxin::resolve_data_dir(cl.data_dir);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "wuxin: %s\n", e.what());
+    return 2;
+  }
   options.seed = cl.seed_given ? cl.seed : std::random_device{}();
   options.make_audio = [no_audio = cl.no_audio](wuxin::Clock& clock) {
     return wuxin::make_audio_port(clock, no_audio);

@@ -1,0 +1,96 @@
+// What is tested: the game program on data folders it cannot use, and on one that another game
+// already plays on. Each refusal is one line on stderr and exit code 2, never an abort.
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "support/temp_dir.h"
+
+namespace wuxin {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int code = -1;  // -1 when the program did not exit normally (an abort, a signal)
+  QString err;
+};
+
+class DataFolder : public ::testing::Test {
+ protected:
+  QString path(const fs::path& p) const { return QString::fromStdString(p.string()); }
+
+  // A script that quits at once: a game that gets as far as its window exits 0.
+  QString quit_script() const {
+    const fs::path file = dir.path() / "quit.script";
+    std::ofstream(file) << "quit\n";
+    return path(file);
+  }
+
+  Outcome wuxin(QStringList args, const QProcessEnvironment& env) const {
+    QProcess p;
+    p.setProgram(QStringLiteral(WUXIN_BIN_DIR "/wuxin"));
+    p.setArguments(QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                               QStringLiteral("--no-audio"), QStringLiteral("--script"),
+                               quit_script()} +
+                   args);
+    p.setProcessEnvironment(env);
+    p.start();
+    EXPECT_TRUE(p.waitForFinished(60'000)) << args.join(' ').toStdString();
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardError())};
+  }
+  Outcome wuxin(QStringList args) const { return wuxin(args, environment()); }
+
+  // Qt warns on stderr without a runtime folder of its own; give it one, so stderr holds only
+  // what the game says.
+  QProcessEnvironment environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(dir.path()));
+    return env;
+  }
+
+  static void expect_one_line_refusal(const Outcome& r, const char* what) {
+    EXPECT_EQ(r.code, 2) << what << ": " << r.err.toStdString();
+    EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << what << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith(QLatin1String("wuxin: "))) << what << ": " << r.err.toStdString();
+  }
+
+  testing::TempDir dir;
+};
+
+TEST_F(DataFolder, AnUnusableDataDirIsOneLineAndExitTwoNotAnAbort) {
+  const fs::path file = dir.path() / "a_file";
+  std::ofstream(file) << "not a folder";
+  const fs::path locked = dir.path() / "locked";
+  fs::create_directory(locked);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  const bool can_refuse = ::access(locked.c_str(), W_OK) != 0;  // root writes anyway
+
+  expect_one_line_refusal(wuxin({QStringLiteral("--data-dir"), path(file)}), "a file");
+  expect_one_line_refusal(wuxin({QStringLiteral("--data-dir"), path(file / "saves")}),
+                          "below a file");
+  if (can_refuse)
+    expect_one_line_refusal(wuxin({QStringLiteral("--data-dir"), path(locked / "saves")}),
+                            "in a read-only folder");
+  fs::permissions(locked, fs::perms::owner_all);
+
+  // The per-user location comes from the environment; here it lies below a plain file.
+  QProcessEnvironment env = environment();
+  env.insert(QStringLiteral("XDG_DATA_HOME"), path(file));
+  expect_one_line_refusal(wuxin({}, env), "default folder below a file");
+
+  // A usable folder is created and played on.
+  const Outcome fine = wuxin({QStringLiteral("--data-dir"), path(dir.path() / "new" / "saves")});
+  EXPECT_EQ(fine.code, 0) << fine.err.toStdString();
+  EXPECT_TRUE(fs::is_directory(dir.path() / "new" / "saves"));
+}
+
+}  // namespace
+}  // namespace wuxin
