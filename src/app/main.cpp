@@ -18,6 +18,8 @@
 #include "app/qt_audio_port.h"
 #include "app/script_player.h"
 #include "foundation/data_dir.h"
+#include "foundation/data_dir_lock.h"
+#include "foundation/utf8_path.h"
 #include "game/game.h"
 #include "game/scene_router.h"
 #include "platform/tap_plugin.h"
@@ -38,6 +40,19 @@ int play(QGuiApplication& app, const wuxin::CommandLine& cl) {
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wuxin: %s\n", e.what());
     return 2;
+  }
+  // One game per folder: two would race on every record. Declared before the Game, so it is
+  // held until the Game has flushed its records.
+  const wuxin::DataDirLock lock(options.data_dir, wuxin::DataDirLock::Mode::exclusive);
+  const std::string folder = wuxin::utf8_of(options.data_dir);
+  if (lock.state() == wuxin::DataDirLock::State::busy) {
+    std::fprintf(stderr, "wuxin: the game is already running on %s\n", folder.c_str());
+    return 2;
+  }
+  if (lock.state() == wuxin::DataDirLock::State::unavailable) {
+    // A folder we cannot lock can still be played on; only a second game would go unnoticed.
+    std::fprintf(stderr, "wuxin: cannot lock %s (%s), playing on without the lock\n",
+                 folder.c_str(), lock.what().c_str());
   }
   options.seed = cl.seed_given ? cl.seed : std::random_device{}();
   options.make_audio = [no_audio = cl.no_audio](wuxin::Clock& clock) {

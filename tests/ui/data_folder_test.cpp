@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 
+#include "foundation/data_dir_lock.h"
 #include "support/temp_dir.h"
 
 namespace wuxin {
@@ -90,6 +92,37 @@ TEST_F(DataFolder, AnUnusableDataDirIsOneLineAndExitTwoNotAnAbort) {
   const Outcome fine = wuxin({QStringLiteral("--data-dir"), path(dir.path() / "new" / "saves")});
   EXPECT_EQ(fine.code, 0) << fine.err.toStdString();
   EXPECT_TRUE(fs::is_directory(dir.path() / "new" / "saves"));
+}
+
+TEST_F(DataFolder, ASecondGameOnTheSameFolderSaysSoAndExitsTwoAndAKilledGameFreesIt) {
+  const fs::path data = dir.path() / "data";
+  const fs::path long_script = dir.path() / "long.script";
+  std::ofstream(long_script) << "wait 3600\n";
+  QProcess first;
+  first.setProgram(QStringLiteral(WUXIN_BIN_DIR "/wuxin"));
+  first.setArguments({QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                      QStringLiteral("--no-audio"), QStringLiteral("--script"), path(long_script),
+                      QStringLiteral("--data-dir"), path(data)});
+  first.setProcessEnvironment(environment());
+  first.start();
+  ASSERT_TRUE(first.waitForStarted());
+  const auto first_holds_it = [&] {
+    return DataDirLock(data, DataDirLock::Mode::shared).state() == DataDirLock::State::busy;
+  };
+  for (int i = 0; i < 600 && !first_holds_it(); ++i) QThread::msleep(50);
+  ASSERT_TRUE(first_holds_it()) << first.readAllStandardError().toStdString();
+
+  const Outcome second = wuxin({QStringLiteral("--data-dir"), path(data)});
+  expect_one_line_refusal(second, "second game");
+  EXPECT_TRUE(second.err.contains(QLatin1String("already running"))) << second.err.toStdString();
+  EXPECT_TRUE(second.err.contains(path(data))) << second.err.toStdString();
+  // Another folder is another game.
+  EXPECT_EQ(wuxin({QStringLiteral("--data-dir"), path(dir.path() / "other")}).code, 0);
+
+  first.kill();  // SIGKILL: no chance to unlock by itself
+  first.waitForFinished();
+  const Outcome after = wuxin({QStringLiteral("--data-dir"), path(data)});
+  EXPECT_EQ(after.code, 0) << after.err.toStdString();
 }
 
 }  // namespace
