@@ -1,12 +1,15 @@
 // wuxin-save: prints or checks the game's record files, for support and for tests.
 //   wuxin-save dump PATH [--data-dir DIR]   prints the JSON of one record
-//   wuxin-save verify [--data-dir DIR]      lists every damaged *.sav, exits 1 if there is one
-// Exit codes: 0 fine, 1 a record is missing or damaged, 2 bad usage.
+//   wuxin-save verify [--data-dir DIR]      checks every record the game would read; lists
+//                                           damaged ones, set-aside and left-over files
+// Exit codes: 0 fine, 1 a record is missing (dump) or damaged: the game would set it aside or
+// read it as empty; 2 bad usage, or the game is running on the folder (verify).
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -15,9 +18,16 @@
 
 #include <wuxin/build_settings.h>
 
+#include "battle/player_info.h"
 #include "foundation/data_dir.h"
+#include "foundation/data_dir_lock.h"
 #include "foundation/record_store.h"
 #include "foundation/utf8_path.h"
+#include "game/all_event_in_game.h"
+#include "goods/goods_info.h"
+#include "world/events/enemy_base.h"
+#include "world/global.h"
+#include "world/log_game.h"
 
 namespace fs = std::filesystem;
 
@@ -96,6 +106,42 @@ int dump(const Args& a) {
   return 0;
 }
 
+// Every record path the game reads: the fixed files and each event's two records.
+std::set<std::string> expected_records() {
+  std::set<std::string> rels = {
+      wuxin::Global::file_name,    wuxin::LogGame::file_name, wuxin::PlayerInfo::file_name,
+      wuxin::GoodsInfo::file_name, "info/qiju1.sav",          "info/shop1.sav"};
+  for (const QString& name : wuxin::AllEventInGame::event_names()) {
+    rels.insert(wuxin::Event_Base::record_path(name));
+    rels.insert(wuxin::EnemyBase::enemy_record_path(name));
+  }
+  return rels;
+}
+
+// "<name>.corrupt", "<name>.corrupt.1", ...: records the game has set aside.
+bool is_set_aside(const std::string& name) {
+  if (name.ends_with(".corrupt")) return true;
+  const auto at = name.rfind(".corrupt.");
+  if (at == std::string::npos || at + 9 == name.size()) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(at + 9), name.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Why the game would not take the record at rel, or nothing. Looks at the type before opening
+// anything: a FIFO would block the read.
+std::string trouble_of(const fs::path& dir, const std::string& rel) {
+  std::error_code ec;
+  const auto type = fs::status(dir / wuxin::path_from_utf8(rel), ec).type();
+  if (type == fs::file_type::not_found) return {};  // a dangling link reads as no record
+  if (ec) return "cannot be examined: " + ec.message();
+  if (type == fs::file_type::directory) return "a folder, not a record file";
+  if (type != fs::file_type::regular) return "not a regular file";
+  const auto r = wuxin::RecordStore::read_file(dir, rel, wuxin::build::save_pass_phrase);
+  if (r.status == wuxin::ReadStatus::ok || r.status == wuxin::ReadStatus::missing) return {};
+  return r.what.empty() ? std::string("damaged") : r.what;
+}
+
+// Checks what the game would read, as the game reads it, and writes nothing.
 int verify(const Args& a, const fs::path& dir) {
   if (!a.operands.empty()) return bad_usage();
   std::error_code ec;
@@ -103,29 +149,53 @@ int verify(const Args& a, const fs::path& dir) {
     std::fprintf(stderr, "wuxin-save: %s: no such directory\n", wuxin::utf8_of(dir).c_str());
     return 1;
   }
-  std::vector<std::string> rels;
-  for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::end(it);
-       it.increment(ec)) {
-    if (it->is_regular_file(ec) && it->path().extension() == ".sav") {
-      rels.push_back(wuxin::utf8_of(it->path().lexically_relative(dir)));
+  // Shared: checks may run side by side, but no game writes meanwhile.
+  const wuxin::DataDirLock lock(dir, wuxin::DataDirLock::Mode::shared);
+  if (lock.state() == wuxin::DataDirLock::State::busy) {
+    std::fprintf(stderr, "wuxin-save: the game is running on %s; quit it first\n",
+                 wuxin::utf8_of(dir).c_str());
+    return 2;
+  }
+
+  const std::set<std::string> expected = expected_records();
+  std::set<std::string> records, damaged, set_aside, leftover, ignored;
+  for (const std::string folder : {"", "info", "enemy"}) {
+    const fs::path at = folder.empty() ? dir : dir / folder;
+    if (!folder.empty()) {
+      const auto type = fs::status(at, ec).type();
+      if (type == fs::file_type::not_found) continue;
+      if (type != fs::file_type::directory) {
+        damaged.insert(folder + " (not a folder: no record in it can be read)");
+        continue;
+      }
+    }
+    const std::string prefix = folder.empty() ? folder : folder + "/";
+    for (auto it = fs::directory_iterator(at, ec); !ec && it != fs::end(it); it.increment(ec)) {
+      const std::string name = wuxin::utf8_of(it->path().filename());
+      if (name.ends_with(".sav")) {
+        (expected.count(prefix + name) ? records : ignored).insert(prefix + name);
+      } else if (is_set_aside(name)) {
+        set_aside.insert(prefix + name);
+      } else if (name.ends_with(".tmp")) {
+        leftover.insert(prefix + name);
+      }
+    }
+    if (ec) {
+      std::fprintf(stderr, "wuxin-save: cannot list %s: %s\n", wuxin::utf8_of(at).c_str(),
+                   ec.message().c_str());
+      return 1;
     }
   }
-  if (ec) {
-    std::fprintf(stderr, "wuxin-save: cannot list %s: %s\n", wuxin::utf8_of(dir).c_str(),
-                 ec.message().c_str());
-    return 1;
+  for (const auto& rel : records) {
+    const std::string why = trouble_of(dir, rel);
+    if (!why.empty()) damaged.insert(rel + " (" + why + ")");
   }
-  std::sort(rels.begin(), rels.end());
-  int bad = 0;
-  for (const auto& rel : rels) {
-    const auto r = wuxin::RecordStore::read_file(dir, rel, wuxin::build::save_pass_phrase);
-    if (r.status != wuxin::ReadStatus::ok) {
-      std::printf("damaged: %s (%s)\n", rel.c_str(), r.what.c_str());
-      ++bad;
-    }
-  }
-  std::printf("%zu records, %d damaged\n", rels.size(), bad);
-  return bad == 0 ? 0 : 1;
+  for (const auto& d : damaged) std::printf("damaged: %s\n", d.c_str());
+  for (const auto& rel : set_aside) std::printf("set aside: %s\n", rel.c_str());
+  for (const auto& rel : leftover) std::printf("left over: %s\n", rel.c_str());
+  for (const auto& rel : ignored) std::printf("not read by the game: %s\n", rel.c_str());
+  std::printf("%zu records, %zu damaged\n", records.size(), damaged.size());
+  return damaged.empty() ? 0 : 1;
 }
 
 }  // namespace

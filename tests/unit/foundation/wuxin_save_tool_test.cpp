@@ -1,13 +1,17 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 #include <wuxin/build_settings.h>
 
+#include "foundation/data_dir_lock.h"
 #include "foundation/record_store.h"
 #include "unit/foundation/record_fixture.h"
 
@@ -38,8 +42,9 @@ class WuxinSaveTool : public ::testing::Test {
   ToolRun run(const std::string& args) {
     const fs::path out = scratch.path() / "out";
     const fs::path err = scratch.path() / "err";
-    const std::string cmd =
-        "'" + tool.string() + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+    // A read of a FIFO blocks for ever: a tool that opens one must fail, not hang the tests.
+    const std::string cmd = "timeout 60 '" + tool.string() + "' " + args + " >'" + out.string() +
+                            "' 2>'" + err.string() + "'";
     const int status = std::system(cmd.c_str());
     ToolRun r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_bytes(out), read_bytes(err)};
     // Whatever it was asked, the secret of the build never shows.
@@ -83,6 +88,107 @@ TEST_F(WuxinSaveTool, VerifyListsEveryDamagedRecord) {
   EXPECT_NE(bad.out.find("damaged: info/shop1.sav"), std::string::npos) << bad.out;
   EXPECT_NE(bad.out.find("5 records, 3 damaged"), std::string::npos) << bad.out;
   EXPECT_EQ(run("dump " + quoted(data.path() / "enemy/小工.sav")).code, 1);
+}
+
+// Names the game reads, of a type it cannot read, are damaged: it would set them aside.
+TEST_F(WuxinSaveTool, VerifyChecksTheTypeOfEveryRecordPathTheGameReads) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> damage;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {"a folder named like a record",
+       [](const fs::path& d) { fs::create_directory(d / "刀锯狱.sav"); },
+       "damaged: 刀锯狱.sav (a folder, not a record file)"},
+      {"a FIFO named like a record",
+       [](const fs::path& d) {
+         fs::remove(d / "info/playerInfo.sav");
+         ASSERT_EQ(::mkfifo((d / "info/playerInfo.sav").c_str(), 0600), 0);
+       },
+       "damaged: info/playerInfo.sav (not a regular file)"},
+      {"enemy/ a plain file",
+       [](const fs::path& d) {
+         fs::remove_all(d / "enemy");
+         write_bytes(d / "enemy", "x");
+       },
+       "damaged: enemy (not a folder"},
+      {"info/ a plain file",
+       [](const fs::path& d) {
+         fs::remove_all(d / "info");
+         write_bytes(d / "info", "x");
+       },
+       "damaged: info (not a folder"},
+      {"a record of one file under the name of another",
+       [](const fs::path& d) {
+         fs::copy_file(d / "info/playerInfo.sav", d / "info/goodsInfo.sav");
+       },
+       "damaged: info/goodsInfo.sav ("},
+  };
+  for (const Case& c : cases) {
+    TempDir d;
+    fs::copy(data.path(), d.path(), fs::copy_options::recursive);
+    c.damage(d.path());
+    const ToolRun r = run("verify --data-dir " + quoted(d.path()));
+    EXPECT_EQ(r.code, 1) << c.what << ": " << r.out << r.err;
+    EXPECT_NE(r.out.find(c.line), std::string::npos) << c.what << ": " << r.out;
+  }
+}
+
+// Set-aside and left-over files are listed, and so are .sav files the game never reads; none
+// of them is damage, as the game reads around them.
+TEST_F(WuxinSaveTool, VerifyListsSetAsideAndLeftOverFilesWithoutFailing) {
+  for (const char* name :
+       {"GlobalGameData.sav.corrupt", "GlobalGameData.sav.corrupt.1", "enemy/小工.sav.corrupt.12",
+        "info/playerInfo.sav.tmp", "notes.sav", "info/other.sav"}) {
+    write_bytes(data.path() / name, "garbage");
+  }
+  write_bytes(data.path() / "enemy/小工.sav.corrupted", "not ours");
+  const ToolRun r = run("verify --data-dir " + quoted(data.path()));
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_EQ(r.out,
+            "set aside: GlobalGameData.sav.corrupt\n"
+            "set aside: GlobalGameData.sav.corrupt.1\n"
+            "set aside: enemy/小工.sav.corrupt.12\n"
+            "left over: info/playerInfo.sav.tmp\n"
+            "not read by the game: info/other.sav\n"
+            "not read by the game: notes.sav\n"
+            "3 records, 0 damaged\n");
+}
+
+// It only looks: no file is created, changed or renamed, not even the game's lock file, and it
+// does not check a folder while a game writes to it.
+TEST_F(WuxinSaveTool, VerifyWritesNothingAndWaitsForNoGame) {
+  write_bytes(data.path() / "GameLog.sav", "garbage");
+  fs::create_directory(data.path() / "刀锯狱.sav");
+  const auto snapshot = [&] {
+    std::vector<std::string> entries;
+    for (const auto& e : fs::recursive_directory_iterator(data.path())) {
+      entries.push_back(e.path().string() + " " +
+                        std::to_string(e.last_write_time().time_since_epoch().count()) + " " +
+                        (e.is_regular_file() ? std::to_string(e.file_size()) : "-"));
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  };
+  const auto before = snapshot();
+  EXPECT_EQ(run("verify --data-dir " + quoted(data.path())).code, 1);
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_FALSE(fs::exists(data.path() / DataDirLock::file_name));
+
+  {
+    const DataDirLock game(data.path(), DataDirLock::Mode::exclusive);
+    ASSERT_EQ(game.state(), DataDirLock::State::held);
+    const ToolRun r = run("verify --data-dir " + quoted(data.path()));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("the game is running on"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    const DataDirLock other_check(data.path(), DataDirLock::Mode::shared);
+    EXPECT_EQ(other_check.state(), DataDirLock::State::busy);
+  }
+  // Checks run side by side.
+  const DataDirLock other_check(data.path(), DataDirLock::Mode::shared);
+  EXPECT_EQ(run("verify --data-dir " + quoted(data.path())).code, 1);
 }
 
 TEST_F(WuxinSaveTool, BadUsageIsOneLineOnStderrAndExitTwo) {
