@@ -125,5 +125,14 @@ TEST_F(DataFolder, ASecondGameOnTheSameFolderSaysSoAndExitsTwoAndAKilledGameFree
   EXPECT_EQ(after.code, 0) << after.err.toStdString();
 }
 
+// Without the lock only a second game would go unnoticed: the player still plays, and is told.
+TEST_F(DataFolder, ALockFileThatCannotBeOpenedDoesNotKeepThePlayerOut) {
+  const fs::path data = dir.path() / "data";
+  fs::create_directories(data / DataDirLock::file_name);
+  const Outcome r = wuxin({QStringLiteral("--data-dir"), path(data)});
+  EXPECT_EQ(r.code, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.err.startsWith(QLatin1String("wuxin: cannot lock "))) << r.err.toStdString();
+}
+
 }  // namespace
 }  // namespace wuxin
