@@ -7,6 +7,17 @@
 
 namespace wuxin {
 
+namespace {
+
+// Objects a view may still bind to go once it has let go of them.
+template <typename T>
+void drop_later(std::vector<std::unique_ptr<T>>& objects) {
+  for (auto& o : objects) o.release()->deleteLater();
+  objects.clear();
+}
+
+}  // namespace
+
 BagEntry::BagEntry(CardBag bag, bool unlocked) : bag_(std::move(bag)), unlocked_(unlocked) {}
 
 QString BagEntry::text() const {
@@ -37,9 +48,9 @@ BagChooser::~BagChooser() = default;
 
 void BagChooser::open() {
   preview_model_.sync({});
-  preview_.clear();
+  drop_later(preview_);
   entry_model_.sync({});
-  entries_.clear();
+  drop_later(entries_);
   std::vector<QObject*> items;
   for (const CardBag& bag : CardManager::all_card_bag()) {
     entries_.push_back(std::make_unique<BagEntry>(bag, goods_.has_card_bag.contains(bag.name)));
@@ -80,7 +91,7 @@ void BagChooser::action(int index) {
 void BagChooser::show_preview(int index) {
   if (!shown_ || index < 0 || static_cast<std::size_t>(index) >= entries_.size()) return;
   preview_model_.sync({});
-  preview_.clear();
+  drop_later(preview_);
   std::vector<QObject*> items;
   for (const QString& id : entries_[static_cast<std::size_t>(index)]->bag().cards) {
     auto view = std::make_unique<CardMain>(clock_);

@@ -32,7 +32,8 @@ SelectCardList::SelectCardList(Clock& clock, PlayerInfo& player, QObject* parent
 SelectCardList::~SelectCardList() = default;
 
 void SelectCardList::open(const QStringList& selection, std::int64_t limit) {
-  model_.sync({});
+  // The rows of the last opening go once the view has let go of them.
+  std::vector<std::unique_ptr<SelectEntry>> old = std::move(entries_);
   entries_.clear();
   entries_.reserve(static_cast<std::size_t>(player_.hasCard.size()));
   QStringList to_mark = selection;
@@ -53,6 +54,7 @@ void SelectCardList::open(const QStringList& selection, std::int64_t limit) {
   items.reserve(entries_.size());
   for (const auto& e : entries_) items.push_back(e.get());
   model_.sync(items);
+  for (auto& e : old) e.release()->deleteLater();
   scroll_.reset();
   if (!shown_) {
     shown_ = true;

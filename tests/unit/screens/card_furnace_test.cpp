@@ -300,3 +300,28 @@ TEST_F(CardFurnaceTest, ClosingRaisesHideKapaiRongluOnce) {
 
 }  // namespace
 }  // namespace wuxin
+
+namespace wuxin {
+namespace {
+
+TEST(DragScrollTest, TheContentFollowsThePointerWithinItsEndsAndAStillPressIsATap) {
+  DragScroll scroll;
+  scroll.set_extent(1000, 400);
+  scroll.press(300);
+  scroll.move(100);
+  EXPECT_EQ(scroll.offset(), 200) << "one to one";
+  scroll.move(-900);
+  EXPECT_EQ(scroll.offset(), 600) << "held at the far end";
+  EXPECT_FALSE(scroll.release(-900));
+  scroll.press(50);
+  scroll.move(800);
+  EXPECT_EQ(scroll.offset(), 0) << "held at the near end";
+  EXPECT_FALSE(scroll.release(800));
+  scroll.press(120);
+  EXPECT_TRUE(scroll.release(123));
+  scroll.move(0);
+  EXPECT_EQ(scroll.offset(), 0) << "no drag without a press";
+}
+
+}  // namespace
+}  // namespace wuxin
