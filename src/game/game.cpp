@@ -61,7 +61,8 @@ Game::Game(GameOptions options)
       std::make_unique<TapLink>(*signal_bus_, std::move(options.tap_plugin), options.is_android);
   tap_link_->start();
 
-  goods_info_ = std::make_unique<GoodsInfo>(*records_, *signal_bus_, *global_);
+  goods_info_ =
+      std::make_unique<GoodsInfo>(*records_, *signal_bus_, *global_, *player_info_, *random_);
   ad_ = std::make_unique<Ad>(*signal_bus_, std::move(options.ad_plugin), options.is_android,
                              [this] { goods_info_->add_ad_coin(); });
   ad_->start();

@@ -1,7 +1,12 @@
 #include "goods/goods_info.h"
 
+#include <algorithm>
+
 #include <QDebug>
 
+#include "battle/card_manager.h"
+#include "battle/player_info.h"
+#include "foundation/random.h"
 #include "foundation/record_store.h"
 #include "world/global.h"
 #include "world/signal_bus.h"
@@ -39,8 +44,14 @@ QString text_of(const Json& r, const char* key, const QString& fallback) {
 
 }  // namespace
 
-GoodsInfo::GoodsInfo(RecordStore& records, SignalBus& bus, Global& global, QObject* parent)
-    : QObject(parent), records_(records), bus_(bus), global_(global) {
+GoodsInfo::GoodsInfo(RecordStore& records, SignalBus& bus, Global& global, PlayerInfo& player,
+                     Random& random, QObject* parent)
+    : QObject(parent),
+      records_(records),
+      bus_(bus),
+      global_(global),
+      player_(player),
+      random_(random) {
   connect(&global_, &Global::game_load_over, this, [this] { load_goods(); });
 }
 
@@ -122,6 +133,60 @@ bool GoodsInfo::add_shop_good(const QString& na, std::int64_t need) {
   }
   ++*counter;
   return less_ad_coin(need);
+}
+
+bool GoodsInfo::fenjie_card_func(const QStringList& card_arr, std::int64_t total_level) {
+  // Checked on a copy before anything moves: a selection naming a copy the player does not
+  // own must not cost a talisman nor pay fragments.
+  QStringList left = player_.hasCard;
+  for (const QString& card : card_arr) {
+    if (!left.removeOne(card)) {
+      show_notice(QStringLiteral("所选卡牌并未全部拥有，无法分解"), QStringLiteral("T5"));
+      return false;
+    }
+  }
+  if (fenjiefu <= 0) {
+    show_notice(QStringLiteral("分解符不足，无法分解卡牌"), QStringLiteral("T5"));
+    return false;
+  }
+  fenjiefu -= 1;
+  player_.hasCard = std::move(left);
+  suipian += std::max<std::int64_t>(0, total_level);
+  save_goods();
+  player_.save_player_info();
+  return true;
+}
+
+void GoodsInfo::ronghe_card_func(const CardBag& card_bag_info) {
+  if (ronghefu <= 0) {
+    show_notice(QStringLiteral("融合符不足，无法融合卡牌"), QStringLiteral("T5"));
+    return;
+  }
+  const std::int64_t need = card_bag_info.LEVEL * 5;
+  if (suipian < need) {
+    show_notice(QStringLiteral("卡牌碎片不足，无法融合！\n%1/%2").arg(suipian).arg(need),
+                QStringLiteral("T5"));
+    return;
+  }
+  if (card_bag_info.cards.isEmpty()) {
+    qWarning() << "ronghe_card_func: an empty bag:" << card_bag_info.name;
+    return;
+  }
+  ronghefu -= 1;
+  suipian -= need;
+  save_goods();
+  const QString card = card_bag_info.cards.at(random_.range(0, card_bag_info.cards.size() - 1));
+  player_.hasCard << card;
+  player_.save_player_info();
+  emit bus_.get_something_info(QStringLiteral("恭喜获得卡牌"), card);
+}
+
+bool GoodsInfo::duihuan_card_bag_func(const QString& bag_name, std::int64_t need) {
+  if (need < 0 || kabaosuipian < need) return false;
+  kabaosuipian -= need;
+  has_card_bag << bag_name;
+  save_goods();
+  return true;
 }
 
 Json GoodsInfo::to_json() const {

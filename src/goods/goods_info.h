@@ -11,7 +11,10 @@
 
 namespace wuxin {
 
+struct CardBag;
 class Global;
+class PlayerInfo;
+class Random;
 class RecordStore;
 class SignalBus;
 
@@ -23,8 +26,10 @@ class GoodsInfo : public QObject {
   static constexpr const char* file_name = "info/goodsInfo.sav";
   static inline const QString no_date = QStringLiteral("无");
 
-  // Loads the record whenever global announces game_load_over.
-  GoodsInfo(RecordStore& records, SignalBus& bus, Global& global, QObject* parent = nullptr);
+  // Loads the record whenever global announces game_load_over. The card operations change the
+  // player's cards and draw with random.
+  GoodsInfo(RecordStore& records, SignalBus& bus, Global& global, PlayerInfo& player,
+            Random& random, QObject* parent = nullptr);
 
   std::int64_t ad_coin = 0;
   std::int64_t gold_coin = 0;
@@ -69,6 +74,17 @@ class GoodsInfo : public QObject {
   bool get_to_tap_info() const;
   void set_to_tap_info();
 
+  // The furnace's three card operations. Each refusal is a notice (the unlock leaves its
+  // notices to the caller) and changes nothing; a success saves the goods, then the player.
+  //
+  // One fenjiefu turns the copies named in card_arr (a card named twice is two copies) into
+  // total_level card fragments; refused unless every named copy is owned.
+  bool fenjie_card_func(const QStringList& card_arr, std::int64_t total_level);
+  // One ronghefu and LEVEL x 5 card fragments for one card of the bag, drawn uniformly.
+  void ronghe_card_func(const CardBag& card_bag_info);
+  // need card-bag fragments for the bag of that name.
+  bool duihuan_card_bag_func(const QString& bag_name, std::int64_t need);
+
   Json to_json() const;
   void apply_json(const Json& record);
 
@@ -83,6 +99,8 @@ class GoodsInfo : public QObject {
   RecordStore& records_;
   SignalBus& bus_;
   Global& global_;
+  PlayerInfo& player_;
+  Random& random_;
 };
 
 }  // namespace wuxin

@@ -98,6 +98,18 @@ Item {
         presenter: root.presenter.log_screen
     }
 
+    // The card furnace, over every screen of the scene but under the cover's notices.
+    Loader {
+        id: furnaceSlot
+        objectName: "furnace_slot"
+        z: root.presenter.furnace_z
+        anchors.fill: parent
+        Connections {
+            target: root.presenter
+            function onFurnace_changed() { root.presenter.furnace ? furnaceSlot.setSource("CardFurnace.qml", { presenter: root.presenter.furnace }) : furnaceSlot.setSource("") }
+        }
+    }
+
     DimmingPanel {
         z: root.presenter.dimming_z
         anchors.fill: parent

@@ -3,8 +3,11 @@
 #include "game/game.h"
 #include "game/scene_router.h"
 #include "goods/goods_info.h"
+#include "screens/furnace/card_furnace.h"
+#include "screens/panels/xiulian_panel.h"
 #include "screens/scene/main_card_area.h"
 #include "world/global.h"
+#include "world/signal_bus.h"
 
 namespace wuxin {
 
@@ -27,6 +30,10 @@ SceneScreen::SceneScreen(Game& game, SceneRouter& router, QObject* parent)
   connect(&goods, &GoodsInfo::gold_coin_change, attribute_panel_.get(), &AttributePanel::refresh);
   log_screen_ = std::make_unique<LogScreen>(game.log_game());
   panel_area_ = std::make_unique<PanelArea>(game.clock());
+  panel_area_->set_content_factory([&game](const QString& caption) -> std::unique_ptr<QObject> {
+    if (caption == QStringLiteral("修行")) return std::make_unique<XiulianPanel>(game);
+    return nullptr;
+  });
   bottom_bar_ = std::make_unique<BottomBar>(global, bus, *panel_area_, *log_screen_);
   // Last, once every listener is connected: starting the card area loads the game (or opens a
   // new one with its first dialogue), which the parts above answer.
@@ -37,11 +44,28 @@ SceneScreen::SceneScreen(Game& game, SceneRouter& router, QObject* parent)
   // Any change of screen retires this scene, a fresh game scene included: the host keeps it
   // alive a little longer, and it must not keep saving or answering in the meantime.
   connect(&router_, &SceneRouter::current_changed, this, &SceneScreen::leave);
+  connect(&bus, &SignalBus::show_kapai_ronglu, this, &SceneScreen::open_furnace);
   save_timer_.start(save_interval, true);
   main_card_area_->start();
 }
 
 SceneScreen::~SceneScreen() { leave(); }
+
+QObject* SceneScreen::furnace() const { return furnace_.get(); }
+
+void SceneScreen::open_furnace() {
+  if (furnace_) return;
+  furnace_ = std::make_unique<CardFurnace>(game_);
+  connect(furnace_.get(), &CardFurnace::closed, this, &SceneScreen::close_furnace);
+  emit furnace_changed();
+}
+
+void SceneScreen::close_furnace() {
+  if (!furnace_) return;
+  // Later, so the view that still binds to it and the close button's handler let go first.
+  furnace_.release()->deleteLater();
+  emit furnace_changed();
+}
 
 QObject* SceneScreen::main_card_area() const { return main_card_area_.get(); }
 
@@ -62,6 +86,7 @@ void SceneScreen::leave() {
   dialogue_layer_->detach();
   main_card_area_->leave();
   disconnect(&router_, nullptr, this, nullptr);
+  disconnect(&game_.signal_bus(), &SignalBus::show_kapai_ronglu, this, nullptr);
 }
 
 }  // namespace wuxin

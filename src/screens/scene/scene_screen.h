@@ -15,6 +15,7 @@
 
 namespace wuxin {
 
+class CardFurnace;
 class Game;
 class MainCardArea;
 class SceneRouter;
@@ -33,6 +34,8 @@ class SceneScreen : public QObject {
   // Filled in by the parts that are still being written; null until then.
   Q_PROPERTY(QObject* main_card_area READ main_card_area CONSTANT)
   Q_PROPERTY(QObject* dialogue_layer READ dialogue_layer CONSTANT)
+  // The card furnace while it is open, else null.
+  Q_PROPERTY(QObject* furnace READ furnace NOTIFY furnace_changed)
   // Stacking of the layers, lowest first.
   Q_PROPERTY(int main_screen_z READ main_screen_z CONSTANT)
   Q_PROPERTY(int attribute_panel_z READ attribute_panel_z CONSTANT)
@@ -58,6 +61,8 @@ class SceneScreen : public QObject {
   LogScreen& log_screen() { return *log_screen_; }
   QObject* main_card_area() const;
   QObject* dialogue_layer() const { return dialogue_layer_.get(); }
+  QObject* furnace() const;
+  CardFurnace* card_furnace() const { return furnace_.get(); }
 
   int main_screen_z() const { return 0; }
   int attribute_panel_z() const { return 10; }
@@ -77,6 +82,7 @@ class SceneScreen : public QObject {
 
  signals:
   void cover_z_changed();
+  void furnace_changed();
 
  private:
   QObject* cover_object() { return cover_.get(); }
@@ -85,6 +91,8 @@ class SceneScreen : public QObject {
   QObject* panel_area_object() { return panel_area_.get(); }
   QObject* log_screen_object() { return log_screen_.get(); }
   void leave();
+  void open_furnace();
+  void close_furnace();
 
   Game& game_;
   SceneRouter& router_;
@@ -95,6 +103,7 @@ class SceneScreen : public QObject {
   std::unique_ptr<MainCardArea> main_card_area_;
   std::unique_ptr<BottomBar> bottom_bar_;
   std::unique_ptr<DialogueLayer> dialogue_layer_;
+  std::unique_ptr<CardFurnace> furnace_;
   Timer save_timer_;
   bool active_ = true;
 };
