@@ -86,6 +86,20 @@ class BattleWindow : public ::testing::Test {
     }
     return cond();
   }
+  // The text of the first item of that name the window shows.
+  std::string text_of(const char* name) {
+    for (QQuickItem* item : item_probe::named(*window, QString::fromLatin1(name)))
+      if (item->isVisible()) return item->property("text").toString().toStdString();
+    return "<not shown>";
+  }
+  int open_fight() {
+    return play(
+        QStringLiteral("until found_小工\n"
+                       "click found_小工\n"
+                       "until fight_button\n"
+                       "click fight_button\n"
+                       "until battle_screen\n"));
+  }
   bool player_can_play() {
     const FightInfo& f = game->fight_info();
     return battle()->core() && core().end_turn_enabled() && !f.wait_enemy_use_buff &&
@@ -251,6 +265,36 @@ TEST_F(BattleWindow, AFightGivenUpEndsInALossAndARetreatWithOneHp) {
                      .arg(shot("battle_retreated.png"))),
             0);
   EXPECT_EQ(xiaogong->event_pro, countdown - 2);
+}
+
+// What is tested: what the screen says while a repeated initiative contest runs.
+// Actions: a player with greed 10 fights 小工 (greed 0), ends the first turn, and during the
+// contest that follows drags a card up; then waits for the contest to end.
+// Expected end state: during the contest the banner shows the contest, not the turn just
+// ended, and the refused card says that a contest runs, not that the enemy plays; the card
+// stays in the hand; the player wins the contest (10 against 0) and the banner says so.
+TEST_F(BattleWindow, ARepeatedContestShowsInTheBannerAndARefusedPlaySaysSo) {
+  game->player_info().hasSkill.tanyu = 10;
+  ASSERT_EQ(open_fight(), 0);
+  ASSERT_NE(battle(), nullptr);
+  ASSERT_TRUE(until([&] { return player_can_play(); }));
+  EXPECT_EQ(text_of("battle_turn"), "我方回合");
+
+  ASSERT_EQ(play(QStringLiteral("click end_turn_button\nwait 0.3\n")), 0);
+  ASSERT_EQ(game->fight_info().round_current, QStringLiteral("player"));
+  ASSERT_TRUE(battle()->initiative().labels_shown()) << "the repeated contest runs";
+  EXPECT_EQ(text_of("battle_turn"), "先手比拼");
+  const auto size = core().player_hand().size();
+  ASSERT_EQ(play(QStringLiteral("drag hand_card_0 0 -900\nwait 0.1\nshot %1\n")
+                     .arg(shot("battle_contest_again.png"))),
+            0);
+  ASSERT_TRUE(battle()->initiative().labels_shown()) << "still within the contest";
+  EXPECT_EQ(core().player_hand().size(), size);
+  EXPECT_EQ(text_of("battle_message"), "无法使用卡牌。\n正在比拼先手！");
+
+  ASSERT_TRUE(until([&] { return player_can_play(); }));
+  EXPECT_EQ(text_of("battle_turn"), "我方回合");
+  EXPECT_EQ(game->fight_info().player_round_num, 2);
 }
 
 }  // namespace
