@@ -21,6 +21,7 @@
 #include "game/game.h"
 #include "game/scene_router.h"
 #include "screens/battle/battle_screen.h"
+#include "screens/battle/card_main.h"
 #include "screens/battle/held_card_view.h"
 #include "screens/battle/hold_card_bc.h"
 #include "screens/battle/initiative_panel.h"
@@ -92,6 +93,27 @@ class BattleWindow : public ::testing::Test {
       if (item->isVisible()) return item->property("text").toString().toStdString();
     return "<not shown>";
   }
+  // The card faces the window shows, and those of them without a title line that names them.
+  struct Faces {
+    int shown = 0;
+    std::vector<std::string> untitled;
+  };
+  Faces faces() {
+    Faces out;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+      if (!item->isVisible() || item->opacity() <= 0) return;
+      auto* card = qobject_cast<CardMain*>(item->property("presenter").value<QObject*>());
+      if (card && card->card_res() && !card->back_shown()) {
+        ++out.shown;
+        auto* title = item->findChild<QQuickItem*>(QStringLiteral("card_title"));
+        if (!title || !title->isVisible() || title->property("text").toString() != card->name())
+          out.untitled.push_back(card->name().toStdString());
+      }
+      for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(window->contentItem());
+    return out;
+  }
   int open_fight() {
     return play(
         QStringLiteral("until found_小工\n"
@@ -149,6 +171,7 @@ TEST_F(BattleWindow, AFightWonByDraggingCardsUpPaysItsRewardsAndLeadsBackToTheSc
       if (!block_seen && tile->acting()) {
         block_seen = true;
         play(QStringLiteral("wait 0.3\nshot %1\n").arg(shot("battle_block.png")));
+        EXPECT_EQ(faces().untitled, std::vector<std::string>{}) << "the held card over its tile";
       }
     if (!reveal_seen && battle()->reveal().shown() && fight.wait_player_gedang == false &&
         core().reveal().step() >= 18) {
@@ -178,6 +201,9 @@ TEST_F(BattleWindow, AFightWonByDraggingCardsUpPaysItsRewardsAndLeadsBackToTheSc
           play(
               QStringLiteral("click hand_card_1\nwait 0.3\nshot %1\n").arg(shot("battle_fan.png"))),
           0);
+      const Faces hand = faces();
+      EXPECT_EQ(hand.shown, static_cast<int>(core().player_hand().size()));
+      EXPECT_EQ(hand.untitled, std::vector<std::string>{}) << "the hand, selected and shrunk";
     }
     for (int n = 0; n < 6 && !core().is_over(); ++n) {
       const auto i = playable();
@@ -208,9 +234,14 @@ TEST_F(BattleWindow, AFightWonByDraggingCardsUpPaysItsRewardsAndLeadsBackToTheSc
   EXPECT_TRUE(reveal_seen);
 
   const std::int64_t exp_before = player.exp;
-  ASSERT_EQ(play(QStringLiteral("until choose_card_0\nwait 0.5\nshot %1\nclick choose_card_0\n"
-                                "until result_main_button\nshot %2\n")
-                     .arg(shot("battle_choice.png"), shot("battle_result.png"))),
+  ASSERT_EQ(play(QStringLiteral("until choose_card_0\nwait 0.5\nshot %1\n")
+                     .arg(shot("battle_choice.png"))),
+            0);
+  const Faces offered = faces();
+  EXPECT_EQ(offered.shown, 2);
+  EXPECT_EQ(offered.untitled, std::vector<std::string>{}) << "the reward cards";
+  ASSERT_EQ(play(QStringLiteral("click choose_card_0\nuntil result_main_button\nshot %1\n")
+                     .arg(shot("battle_result.png"))),
             0);
   EXPECT_EQ(player.hasCard.size(), cards_before + 1);
   EXPECT_GT(player.exp, exp_before);
