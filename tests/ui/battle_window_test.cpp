@@ -298,6 +298,59 @@ TEST_F(BattleWindow, AFightGivenUpEndsInALossAndARetreatWithOneHp) {
   EXPECT_EQ(xiaogong->event_pro, countdown - 2);
 }
 
+// What is tested: a raised card stands clear of the player's own gauges, so its cost can be
+// read against what the player has; the discard panel shows its cards with their titles.
+// Actions: with six cards in hand, raise each in turn from the first to the last; then end
+// the turn with more cards than may be kept.
+// Expected end state: whichever card is raised it overlaps none of the player's gauges, whose
+// HP, AP and MP labels stay uncovered; every card in the discard panel has its title line.
+TEST_F(BattleWindow, ARaisedCardLeavesThePlayersGaugesInSight) {
+  PlayerInfo& player = game->player_info();
+  player.hasCard = {"FenliyijiCard", "Zhuanzhufangyu", "Gongji2Card",
+                    "Gedang2Card",   "BrokeMpCard",    "AddAp1Buff"};
+  player.hasSkill.chenfen = 5;  // three cards a draw, three kept
+  ASSERT_EQ(open_fight(), 0);
+  ASSERT_NE(battle(), nullptr);
+  ASSERT_TRUE(until([&] { return player_can_play(); }));
+  const std::size_t n = core().player_hand().size();
+  ASSERT_EQ(n, 6u);
+
+  const auto scene_rect = [](const QQuickItem& item) {
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+  };
+  const auto panels = item_probe::named(*window, QStringLiteral("player_pro_panel"));
+  ASSERT_EQ(panels.size(), 1u);
+  // The panel's ground reaches 10 canvas pixels (5 in the window) past its edges.
+  const QRectF gauges = scene_rect(*panels[0]).adjusted(-5, -5, 5, 5);
+  for (std::size_t i = 0; i < n; ++i) {
+    SCOPED_TRACE(i);
+    // The raised card covers the middle of its neighbours: they are chosen where they show.
+    battle()->player_fan().reset_card_pos(static_cast<int>(i));
+    ASSERT_EQ(play(QStringLiteral("wait 0.3\n")), 0);
+    if (i == 0 || i + 1 == n) {
+      ASSERT_EQ(play(QStringLiteral("shot %1\n")
+                         .arg(shot(i == 0 ? "battle_raised_first.png" : "battle_raised_last.png"))),
+                0);
+    }
+    QQuickItem* card = item_probe::first_hittable(*window, {QStringLiteral("hand_card_%1").arg(i)});
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(scene_rect(*card).intersects(gauges)) << "the raised card reaches into the gauges";
+    for (const char* label : {"player_hp", "player_ap", "player_mp"}) {
+      const auto items = item_probe::named(*window, QString::fromLatin1(label));
+      ASSERT_EQ(items.size(), 1u) << label;
+      EXPECT_TRUE(item_probe::can_be_hit(*window, *items[0])) << label << " covered";
+    }
+  }
+
+  ASSERT_EQ(play(QStringLiteral("click end_turn_button\nwait 0.6\nshot %1\n")
+                     .arg(shot("battle_discard.png"))),
+            0);
+  ASSERT_TRUE(core().discard().is_open());
+  const Faces discard = faces();
+  EXPECT_GE(discard.shown, static_cast<int>(n));
+  EXPECT_EQ(discard.untitled, std::vector<std::string>{});
+}
+
 // What is tested: what the screen says while a repeated initiative contest runs.
 // Actions: a player with greed 10 fights 小工 (greed 0), ends the first turn, and during the
 // contest that follows drags a card up; then waits for the contest to end.
