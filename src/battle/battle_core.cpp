@@ -178,9 +178,17 @@ void BattleCore::on_end(Side winner) {
   enemy_hand_->remove_card_form_this(enemy_hand_clear_step, enemy_hand_clear_step);
 }
 
+bool BattleCore::contest_running() const {
+  return !is_over() && initiative_->stage() != Initiative::Stage::waiting;
+}
+
+const QString& BattleCore::refused_outside_turn() const {
+  return contest_running() ? contest_refusal : not_your_turn;
+}
+
 std::optional<QString> BattleCore::play_refusal(std::size_t index) const {
   if (is_over() || index >= player_hand_->size()) return QString();
-  if (!end_turn_enabled_) return not_your_turn;
+  if (!end_turn_enabled_) return refused_outside_turn();
   if (fight_.wait_enemy_use_buff || fight_.wait_player_delete_hold_card)
     return FightInfo::waiting_for_buff;
   if (QString short_of = player_hand_->cards()[index]->cost_shortfall(); !short_of.isEmpty())
@@ -192,7 +200,7 @@ bool BattleCore::play_card(std::size_t index) {
   if (is_over() || index >= player_hand_->size()) return false;
   // The player's turn lasts while the end-turn button can end it.
   if (!end_turn_enabled_) {
-    emit fight_.play_info_ani(not_your_turn);
+    emit fight_.play_info_ani(refused_outside_turn());
     return false;
   }
   const CardPtr card = player_hand_->cards()[index];

@@ -47,6 +47,8 @@ class BattleCore : public QObject {
   enum class EndTurn { ended, discard_opened, ignored };
 
   static inline const QString not_your_turn = QStringLiteral("无法使用卡牌。\n当前处于敌方回合！");
+  // No side plays while an initiative contest decides who does.
+  static inline const QString contest_refusal = QStringLiteral("无法使用卡牌。\n正在比拼先手！");
   static constexpr double player_hand_clear_delay = 1.5;
   static constexpr double player_hand_clear_step = 0.05;
   static constexpr double enemy_hand_clear_step = 0.1;
@@ -95,6 +97,8 @@ class BattleCore : public QObject {
   bool end_turn_shown() const { return end_turn_shown_; }
   bool end_turn_enabled() const { return end_turn_enabled_; }
   bool is_over() const { return winner_.has_value(); }
+  // An initiative contest is deciding who plays next: the first, or a repeated one.
+  bool contest_running() const;
   std::optional<Side> winner() const { return winner_; }
 
  signals:
@@ -115,6 +119,7 @@ class BattleCore : public QObject {
   void refill(Side side);
   void on_end(Side winner);
   void set_end_turn(bool shown, bool enabled);
+  const QString& refused_outside_turn() const;
 
   Clock& clock_;
   FightInfo& fight_;

@@ -21,6 +21,7 @@
 #include "game/game.h"
 #include "game/scene_router.h"
 #include "screens/battle/battle_screen.h"
+#include "screens/battle/card_main.h"
 #include "screens/battle/held_card_view.h"
 #include "screens/battle/hold_card_bc.h"
 #include "screens/battle/initiative_panel.h"
@@ -86,6 +87,41 @@ class BattleWindow : public ::testing::Test {
     }
     return cond();
   }
+  // The text of the first item of that name the window shows.
+  std::string text_of(const char* name) {
+    for (QQuickItem* item : item_probe::named(*window, QString::fromLatin1(name)))
+      if (item->isVisible()) return item->property("text").toString().toStdString();
+    return "<not shown>";
+  }
+  // The card faces the window shows, and those of them without a title line that names them.
+  struct Faces {
+    int shown = 0;
+    std::vector<std::string> untitled;
+  };
+  Faces faces() {
+    Faces out;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+      if (!item->isVisible() || item->opacity() <= 0) return;
+      auto* card = qobject_cast<CardMain*>(item->property("presenter").value<QObject*>());
+      if (card && card->card_res() && !card->back_shown()) {
+        ++out.shown;
+        auto* title = item->findChild<QQuickItem*>(QStringLiteral("card_title"));
+        if (!title || !title->isVisible() || title->property("text").toString() != card->name())
+          out.untitled.push_back(card->name().toStdString());
+      }
+      for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(window->contentItem());
+    return out;
+  }
+  int open_fight() {
+    return play(
+        QStringLiteral("until found_小工\n"
+                       "click found_小工\n"
+                       "until fight_button\n"
+                       "click fight_button\n"
+                       "until battle_screen\n"));
+  }
   bool player_can_play() {
     const FightInfo& f = game->fight_info();
     return battle()->core() && core().end_turn_enabled() && !f.wait_enemy_use_buff &&
@@ -135,6 +171,7 @@ TEST_F(BattleWindow, AFightWonByDraggingCardsUpPaysItsRewardsAndLeadsBackToTheSc
       if (!block_seen && tile->acting()) {
         block_seen = true;
         play(QStringLiteral("wait 0.3\nshot %1\n").arg(shot("battle_block.png")));
+        EXPECT_EQ(faces().untitled, std::vector<std::string>{}) << "the held card over its tile";
       }
     if (!reveal_seen && battle()->reveal().shown() && fight.wait_player_gedang == false &&
         core().reveal().step() >= 18) {
@@ -164,6 +201,9 @@ TEST_F(BattleWindow, AFightWonByDraggingCardsUpPaysItsRewardsAndLeadsBackToTheSc
           play(
               QStringLiteral("click hand_card_1\nwait 0.3\nshot %1\n").arg(shot("battle_fan.png"))),
           0);
+      const Faces hand = faces();
+      EXPECT_EQ(hand.shown, static_cast<int>(core().player_hand().size()));
+      EXPECT_EQ(hand.untitled, std::vector<std::string>{}) << "the hand, selected and shrunk";
     }
     for (int n = 0; n < 6 && !core().is_over(); ++n) {
       const auto i = playable();
@@ -194,9 +234,14 @@ TEST_F(BattleWindow, AFightWonByDraggingCardsUpPaysItsRewardsAndLeadsBackToTheSc
   EXPECT_TRUE(reveal_seen);
 
   const std::int64_t exp_before = player.exp;
-  ASSERT_EQ(play(QStringLiteral("until choose_card_0\nwait 0.5\nshot %1\nclick choose_card_0\n"
-                                "until result_main_button\nshot %2\n")
-                     .arg(shot("battle_choice.png"), shot("battle_result.png"))),
+  ASSERT_EQ(play(QStringLiteral("until choose_card_0\nwait 0.5\nshot %1\n")
+                     .arg(shot("battle_choice.png"))),
+            0);
+  const Faces offered = faces();
+  EXPECT_EQ(offered.shown, 2);
+  EXPECT_EQ(offered.untitled, std::vector<std::string>{}) << "the reward cards";
+  ASSERT_EQ(play(QStringLiteral("click choose_card_0\nuntil result_main_button\nshot %1\n")
+                     .arg(shot("battle_result.png"))),
             0);
   EXPECT_EQ(player.hasCard.size(), cards_before + 1);
   EXPECT_GT(player.exp, exp_before);
@@ -251,6 +296,89 @@ TEST_F(BattleWindow, AFightGivenUpEndsInALossAndARetreatWithOneHp) {
                      .arg(shot("battle_retreated.png"))),
             0);
   EXPECT_EQ(xiaogong->event_pro, countdown - 2);
+}
+
+// What is tested: a raised card stands clear of the player's own gauges, so its cost can be
+// read against what the player has; the discard panel shows its cards with their titles.
+// Actions: with six cards in hand, raise each in turn from the first to the last; then end
+// the turn with more cards than may be kept.
+// Expected end state: whichever card is raised it overlaps none of the player's gauges, whose
+// HP, AP and MP labels stay uncovered; every card in the discard panel has its title line.
+TEST_F(BattleWindow, ARaisedCardLeavesThePlayersGaugesInSight) {
+  PlayerInfo& player = game->player_info();
+  player.hasCard = {"FenliyijiCard", "Zhuanzhufangyu", "Gongji2Card",
+                    "Gedang2Card",   "BrokeMpCard",    "AddAp1Buff"};
+  player.hasSkill.chenfen = 5;  // three cards a draw, three kept
+  ASSERT_EQ(open_fight(), 0);
+  ASSERT_NE(battle(), nullptr);
+  ASSERT_TRUE(until([&] { return player_can_play(); }));
+  const std::size_t n = core().player_hand().size();
+  ASSERT_EQ(n, 6u);
+
+  const auto scene_rect = [](const QQuickItem& item) {
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+  };
+  const auto panels = item_probe::named(*window, QStringLiteral("player_pro_panel"));
+  ASSERT_EQ(panels.size(), 1u);
+  // The panel's ground reaches 10 canvas pixels (5 in the window) past its edges.
+  const QRectF gauges = scene_rect(*panels[0]).adjusted(-5, -5, 5, 5);
+  for (std::size_t i = 0; i < n; ++i) {
+    SCOPED_TRACE(i);
+    // The raised card covers the middle of its neighbours: they are chosen where they show.
+    battle()->player_fan().reset_card_pos(static_cast<int>(i));
+    ASSERT_EQ(play(QStringLiteral("wait 0.3\n")), 0);
+    if (i == 0 || i + 1 == n) {
+      ASSERT_EQ(play(QStringLiteral("shot %1\n")
+                         .arg(shot(i == 0 ? "battle_raised_first.png" : "battle_raised_last.png"))),
+                0);
+    }
+    QQuickItem* card = item_probe::first_hittable(*window, {QStringLiteral("hand_card_%1").arg(i)});
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(scene_rect(*card).intersects(gauges)) << "the raised card reaches into the gauges";
+    for (const char* label : {"player_hp", "player_ap", "player_mp"}) {
+      const auto items = item_probe::named(*window, QString::fromLatin1(label));
+      ASSERT_EQ(items.size(), 1u) << label;
+      EXPECT_TRUE(item_probe::can_be_hit(*window, *items[0])) << label << " covered";
+    }
+  }
+
+  ASSERT_EQ(play(QStringLiteral("click end_turn_button\nwait 0.6\nshot %1\n")
+                     .arg(shot("battle_discard.png"))),
+            0);
+  ASSERT_TRUE(core().discard().is_open());
+  const Faces discard = faces();
+  EXPECT_GE(discard.shown, static_cast<int>(n));
+  EXPECT_EQ(discard.untitled, std::vector<std::string>{});
+}
+
+// What is tested: what the screen says while a repeated initiative contest runs.
+// Actions: a player with greed 10 fights 小工 (greed 0), ends the first turn, and during the
+// contest that follows drags a card up; then waits for the contest to end.
+// Expected end state: during the contest the banner shows the contest, not the turn just
+// ended, and the refused card says that a contest runs, not that the enemy plays; the card
+// stays in the hand; the player wins the contest (10 against 0) and the banner says so.
+TEST_F(BattleWindow, ARepeatedContestShowsInTheBannerAndARefusedPlaySaysSo) {
+  game->player_info().hasSkill.tanyu = 10;
+  ASSERT_EQ(open_fight(), 0);
+  ASSERT_NE(battle(), nullptr);
+  ASSERT_TRUE(until([&] { return player_can_play(); }));
+  EXPECT_EQ(text_of("battle_turn"), "我方回合");
+
+  ASSERT_EQ(play(QStringLiteral("click end_turn_button\nwait 0.3\n")), 0);
+  ASSERT_EQ(game->fight_info().round_current, QStringLiteral("player"));
+  ASSERT_TRUE(battle()->initiative().labels_shown()) << "the repeated contest runs";
+  EXPECT_EQ(text_of("battle_turn"), "先手比拼");
+  const auto size = core().player_hand().size();
+  ASSERT_EQ(play(QStringLiteral("drag hand_card_0 0 -900\nwait 0.1\nshot %1\n")
+                     .arg(shot("battle_contest_again.png"))),
+            0);
+  ASSERT_TRUE(battle()->initiative().labels_shown()) << "still within the contest";
+  EXPECT_EQ(core().player_hand().size(), size);
+  EXPECT_EQ(text_of("battle_message"), "无法使用卡牌。\n正在比拼先手！");
+
+  ASSERT_TRUE(until([&] { return player_can_play(); }));
+  EXPECT_EQ(text_of("battle_turn"), "我方回合");
+  EXPECT_EQ(game->fight_info().player_round_num, 2);
 }
 
 }  // namespace

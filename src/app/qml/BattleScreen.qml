@@ -31,7 +31,7 @@ Item {
     }
     // The line between the two sides.
     BrushStroke {
-        x: 300; y: 1460
+        x: 340; y: 1262
         width: 760; height: 36
         color: Theme.cinnabarDeep
         opacity: 0.6
@@ -108,15 +108,17 @@ Item {
             x: 400; y: 140
             width: 640
             presenter: root.enemyGauges
+            side: "enemy"
             elementsGone: root.enemyGauges.elements_gone
         }
     }
 
-    // The player's gauges, above the fan.
+    // The player's gauges, above the fan and below its held row: a raised card stops short of
+    // them, so what it costs can be read against what the player has.
     Item {
         id: playerPanel
         objectName: "player_pro_panel"
-        x: 40; y: 1712
+        x: 40; y: 1524
         property int hp: root.playerGauges.hp
         onHpChanged: hurt.restart()
         SequentialAnimation {
@@ -125,7 +127,7 @@ Item {
             NumberAnimation { target: playerPanel; property: "x"; to: 26; duration: 70 }
             NumberAnimation { target: playerPanel; property: "x"; to: 40; duration: 60 }
         }
-        width: 880; height: 180
+        width: 880; height: 162
         opacity: root.playerGauges.hiding ? 0 : 1
         Behavior on opacity { NumberAnimation { duration: 600 } }
         Rectangle {
@@ -138,6 +140,7 @@ Item {
         }
         GaugeBlock {
             width: parent.width
+            side: "player"
             presenter: root.playerGauges
         }
     }
@@ -152,7 +155,7 @@ Item {
 
     InitiativeView {
         objectName: "initiative_panel"
-        x: 30; y: 900
+        x: 30; y: 880
         z: 6
         presenter: root.presenter.initiative
     }

@@ -1,8 +1,8 @@
 import QtQuick
 
 // One card as the game shows it anywhere (its presenter is a CardMain): the costs in two
-// seals, the name where a picture would be, the type, the description, and for a spirit card
-// the two flag buttons with their explanation. An enemy's card shows its back.
+// seals, the name where a picture would be, the type, the description under its title line,
+// and for a spirit card the two flag buttons with their explanation. An enemy's card shows its back.
 Item {
     id: card
     objectName: "card_main"
@@ -35,23 +35,25 @@ Item {
         // The name stands where the picture would be.
         Text {
             id: bigName
-            x: 20; y: 58
-            width: parent.width - 40; height: 108
+            objectName: "card_name"
+            x: 20; y: 44
+            width: parent.width - 40; height: 92
             text: card.presenter ? card.presenter.name : ""
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.Fit
-            minimumPixelSize: 30
+            minimumPixelSize: 16
+            elide: Text.ElideRight
             color: Theme.ink
             font.family: Theme.serif
             font.bold: true
-            font.pixelSize: 70
+            font.pixelSize: 66
             font.letterSpacing: 4
         }
         BrushStroke {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 160
+            y: 130
             width: 180; height: 26
             color: card.presenter ? card.presenter.type_color : Theme.cinnabar
             opacity: 0.8
@@ -59,9 +61,9 @@ Item {
         Rectangle {
             id: typeTag
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 196
-            width: typeText.implicitWidth + 30; height: 40
-            radius: 20
+            y: 160
+            width: typeText.implicitWidth + 30; height: 36
+            radius: 18
             color: card.presenter ? card.presenter.type_color : Theme.gold
             Text {
                 id: typeText
@@ -71,21 +73,48 @@ Item {
                 color: Theme.paper
                 font.family: Theme.serif
                 font.bold: true
-                font.pixelSize: 26
+                font.pixelSize: 24
             }
         }
+        // The description's title, ruled off from it; a long name is set smaller.
         Text {
+            objectName: "card_title"
+            x: 22; y: 204
+            width: parent.width - 44; height: 34
+            text: card.presenter ? card.presenter.title : ""
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 14
+            elide: Text.ElideRight
+            color: Theme.ink
+            font.family: Theme.serif
+            font.bold: true
+            font.pixelSize: 28
+            font.letterSpacing: 2
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 240
+            width: 150; height: 2
+            color: card.presenter ? card.presenter.type_color : Theme.gold
+            opacity: 0.7
+        }
+        Text {
+            objectName: "card_description"
             x: 22; y: 246
-            width: parent.width - 44; height: 90
-            text: card.presenter ? card.presenter.description : ""
+            width: parent.width - 44; height: 84
+            text: card.presenter ? card.presenter.info_text : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.Fit
-            minimumPixelSize: 16
+            minimumPixelSize: 14
             color: "#2a211c"
             font.family: Theme.serif
-            font.pixelSize: 27
+            font.pixelSize: 26
             lineHeight: 1.05
         }
 
@@ -153,6 +182,7 @@ Item {
             }
         }
         Row {
+            objectName: "card_flags"
             visible: card.presenter && card.presenter.flags_visible
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height - 48

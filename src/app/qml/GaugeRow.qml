@@ -4,6 +4,7 @@ import QtQuick
 Item {
     id: row
     property string label
+    property string labelName
     property int value
     property int cells
     property color fill: Theme.cinnabar
@@ -16,6 +17,7 @@ Item {
     height: 50
 
     Text {
+        objectName: row.labelName
         visible: row.labelShown
         width: row.labelWidth
         anchors.verticalCenter: parent.verticalCenter

@@ -5,7 +5,7 @@ import QtQuick
 Item {
     id: panel
     property QtObject presenter
-    width: 300; height: 540
+    width: 300; height: 440
     visible: presenter.shown
     scale: presenter.panel_scale
     transformOrigin: Item.Left
@@ -17,7 +17,7 @@ Item {
         property bool isPlayer
         property int number
         property string caption
-        width: panel.width; height: 230
+        width: panel.width; height: 180
         radius: 22
         color: attacking && panel.presenter.icons_shown ? Theme.cinnabarDeep : Qt.rgba(0.06, 0.05, 0.05, 0.85)
         border.color: attacking && panel.presenter.icons_shown ? Theme.cinnabar : Theme.gold
@@ -63,7 +63,7 @@ Item {
     }
     Side {
         id: playerSide
-        y: 50 + 230 + 30
+        y: 50 + 180 + 30
         caption: panel.presenter.player_caption
         attacking: panel.presenter.player_attacks
     }

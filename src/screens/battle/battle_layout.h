@@ -27,13 +27,13 @@ inline constexpr double held_pitch = 132;
 inline constexpr double enemy_row_x = 110;
 inline constexpr double enemy_row_y = 790;
 inline constexpr double player_row_x = 110;
-inline constexpr double player_row_y = 1610;
+inline constexpr double player_row_y = 1410;
 // A held card shown over its tile.
 inline constexpr double held_popup_scale = 1.0;
 
 // Where an enemy's stamina card is turned face up, and how far it slides before it acts.
-inline constexpr QPointF reveal_point{525, 1235.95};
-inline constexpr double reveal_end_y = 1250;
+inline constexpr QPointF reveal_point{525, 1020};
+inline constexpr double reveal_end_y = 1034;
 inline constexpr double reveal_card_scale = 1.5;
 
 inline QPointF held_slot(bool enemy, int index) {

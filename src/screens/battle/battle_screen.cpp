@@ -56,6 +56,13 @@ BattleScreen::BattleScreen(Game& game, SceneRouter& router, QObject* parent)
   connect(legend_.get(), &MindStateLegend::legend_changed, this, &BattleScreen::layers_changed);
 
   connect(&fight, &FightInfo::change_round, this, &BattleScreen::turn_changed);
+  // A repeated contest starts while the side that ended its turn is still the current one.
+  connect(&core, &BattleCore::initiative_changed, this, [this] {
+    const bool contest = core_ && core_->contest_running();
+    if (contest == contest_shown_) return;
+    contest_shown_ = contest;
+    emit turn_changed();
+  });
   connect(&fight, &FightInfo::player_win, this, &BattleScreen::turn_changed);
   connect(&fight, &FightInfo::player_lose, this, &BattleScreen::turn_changed);
   // Whatever replaces this screen, the fight stops with it.
@@ -99,6 +106,7 @@ void BattleScreen::leave() {
 
 QString BattleScreen::turn_text() const {
   if (!core_ || core_->is_over()) return {};
+  if (core_->contest_running()) return QStringLiteral("先手比拼");
   const QString& side = game_.fight_info().round_current;
   if (side == u"player") return QStringLiteral("我方回合");
   if (side == u"enemy") return QStringLiteral("敌方回合");
@@ -106,7 +114,8 @@ QString BattleScreen::turn_text() const {
 }
 
 bool BattleScreen::player_turn() const {
-  return core_ && !core_->is_over() && game_.fight_info().round_current == u"player";
+  return core_ && !core_->is_over() && !core_->contest_running() &&
+         game_.fight_info().round_current == u"player";
 }
 
 bool BattleScreen::hands_on_top() const { return !legend_->shown(); }

@@ -125,6 +125,7 @@ class BattleScreen : public QObject {
   std::unique_ptr<AniInfoLebel> message_;
   std::unique_ptr<ResultPanel> result_;
   std::unique_ptr<MindStateLegend> legend_;
+  bool contest_shown_ = false;
   bool left_ = false;
 };
 

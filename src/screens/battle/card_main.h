@@ -26,7 +26,9 @@ class CardMain : public QObject {
   Q_PROPERTY(QString ap_cost READ ap_cost NOTIFY face_changed)
   Q_PROPERTY(bool mp_cost_visible READ mp_cost_visible NOTIFY face_changed)
   Q_PROPERTY(QString mp_cost READ mp_cost NOTIFY face_changed)
+  Q_PROPERTY(QString title READ title NOTIFY face_changed)
   Q_PROPERTY(QString description READ description NOTIFY face_changed)
+  Q_PROPERTY(QString info_text READ info_text NOTIFY face_changed)
   Q_PROPERTY(bool back_shown READ back_shown NOTIFY face_changed)
   Q_PROPERTY(bool flags_visible READ flags_visible NOTIFY face_changed)
   Q_PROPERTY(QString first_flag_style READ first_flag_style NOTIFY face_changed)
@@ -65,7 +67,11 @@ class CardMain : public QObject {
   QString ap_cost() const;
   bool mp_cost_visible() const;
   QString mp_cost() const;
+  // The line over the description: the card's name, also where a picture stands in its place.
+  QString title() const { return name(); }
   QString description() const { return description_; }
+  // The description as the face prints it: the break that ends its last line is no line.
+  QString info_text() const { return description_.trimmed(); }
   bool back_shown() const { return enemy_owned_ && !revealed_; }
   bool flags_visible() const;
   QString first_flag_style() const;

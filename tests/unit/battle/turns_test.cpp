@@ -94,7 +94,7 @@ TEST_F(TurnsTest, PlaysWaitForTheContestTheTurnStartPhaseAndTheCleanUp) {
   EXPECT_FALSE(core->play_card(0));
   run(1.19);  // 3.00: the turn's phase ended at 2.90, its clean-up steps every 0.15 s
   EXPECT_FALSE(core->play_card(0));
-  EXPECT_EQ(messages.mid(1), (QStringList{BattleCore::not_your_turn, FightInfo::waiting_for_buff,
+  EXPECT_EQ(messages.mid(1), (QStringList{BattleCore::contest_refusal, FightInfo::waiting_for_buff,
                                           FightInfo::waiting_for_buff}));
   EXPECT_EQ(core->play_refusal(0), FightInfo::waiting_for_buff);
   run(0.06);
@@ -114,8 +114,9 @@ TEST_F(TurnsTest, GreedTenContestsAgainAfterItsTurnAndTheSameSideCountsOn) {
   EXPECT_EQ(messages.last(), Initiative::player_again_text);
   EXPECT_EQ(core->initiative().player_point, 5);
   EXPECT_EQ(core->initiative().enemy_point, 5);
-  EXPECT_EQ(core->play_card(0), false);  // the turn has ended, though the contest still runs
-  EXPECT_EQ(messages.last(), BattleCore::not_your_turn);
+  EXPECT_EQ(core->play_card(0), false);  // the turn has ended, and the contest runs
+  EXPECT_EQ(messages.last(), BattleCore::contest_refusal);
+  EXPECT_TRUE(core->contest_running());
   const double ended = now();
   run(3.0);
   ASSERT_EQ(turns.size(), 2);

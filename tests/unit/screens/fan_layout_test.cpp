@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "screens/battle/battle_layout.h"
 #include "screens/battle/reveal_panel.h"
 
 namespace wuxin {
@@ -93,7 +94,7 @@ TEST(FanLayout, ATurnedCardIsKeptWhollyOnTheScreen) {
 
 TEST(RevealPath, ApproachesInEightStepsTurnsFaceUpAndSlidesFifteenPixels) {
   const QPointF from(540, 5);
-  const QPointF point(525, 1235.95);
+  const QPointF point = battle_layout::reveal_point;  // where the card is turned
   struct Row {
     int step;
     QPointF at;
