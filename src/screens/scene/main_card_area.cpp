@@ -195,6 +195,7 @@ void MainCardArea::rebuild_rows() {
     const EventPtr scene = global.main_event().front();
     const QStringList names = scene->event_include.names;  // a card may reveal more meanwhile
     for (const QString& name : names) {
+      if (global.is_event_over(name)) continue;
       const EventPtr e = global.get_event_by_name(name);
       if (!e || e->is_over()) continue;
       const auto& stack = global.main_event();

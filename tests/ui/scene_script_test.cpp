@@ -1,0 +1,150 @@
+// The game scene in the real window, played by scripts against the shipped dialogues: the
+// workshop's ending, the rows of found events, the opened shop and the kind seals.
+// WUXIN_SHOT_DIR, when set, keeps the pictures; otherwise they go to the test's directory.
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "app/app_shell.h"
+#include "app/item_probe.h"
+#include "app/script_player.h"
+#include "foundation/record_store.h"
+#include "game/game.h"
+#include "game/scene_router.h"
+#include "screens/dialogue/dialogue_layer.h"
+#include "screens/scene/found_event_card.h"
+#include "screens/scene/main_card_area.h"
+#include "screens/scene/scene_screen.h"
+#include "support/temp_dir.h"
+#include "world/events/daoju_event.h"
+#include "world/global.h"
+
+namespace wuxin {
+namespace {
+
+class SceneScript : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameOptions options;
+    options.data_dir = dir.path();
+    game = std::make_unique<Game>(std::move(options));
+  }
+  void TearDown() override {
+    shell.reset();
+    game.reset();
+  }
+  Global& global() { return game->global(); }
+
+  // A player past the opening in 刀锯狱, with these events revealed, saved as the scene loads it.
+  void revealed(const QStringList& names) {
+    Global& g = global();
+    g.player_name = QStringLiteral("测试");
+    g.is_first_load_game = false;
+    g.change_main_event(QStringLiteral("刀锯狱"));
+    auto& daojuyu = dynamic_cast<DaojuEvent&>(*g.get_event_by_name(DaojuEvent::own_name));
+    for (const QString& name : names) daojuyu.add_event_inscene(name);
+    g.save_game();
+  }
+  void open_scene() {
+    shell = std::make_unique<AppShell>(*game, router);
+    window = shell->load();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    router.show_scene();
+  }
+  SceneScreen& scene() { return *qobject_cast<SceneScreen*>(shell->host().presenter()); }
+  MainCardArea& area() { return *qobject_cast<MainCardArea*>(scene().main_card_area()); }
+  DialogueLayer& dialogues() { return *qobject_cast<DialogueLayer*>(scene().dialogue_layer()); }
+  QString shot(const char* name) const {
+    const QString where = qEnvironmentVariable("WUXIN_SHOT_DIR");
+    return (where.isEmpty() ? QString::fromStdString(dir.path().string()) : where) +
+           QLatin1Char('/') + QLatin1String(name);
+  }
+  int play(const QString& text) {
+    const QString file = QString::fromStdString((dir.path() / "play.script").string());
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+    f.close();
+    ScriptPlayer player(*window, game->clock(), file);
+    if (!player.load()) return -1;
+    return player.run();
+  }
+  bool hittable(const QString& name) {
+    return item_probe::first_hittable(*window, {name}) != nullptr;
+  }
+  // Opens the workshop, views it and answers its question: the dialogue runs on to its end.
+  void view_the_workshop() {
+    ASSERT_EQ(play(QStringLiteral("until found_刀锯坊\n"
+                                  "click found_刀锯坊\n"
+                                  "click view_button\n"
+                                  "until response_1 try click dialogue_box\n"
+                                  "click response_1\n")),
+              0);
+  }
+  // The texts shown in the window, as drawn: visible, with their place on the window.
+  struct Shown {
+    QString text;
+    QRectF rect;
+  };
+  std::vector<Shown> shown_texts() {
+    std::vector<Shown> out;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+      if (!item->isVisible() || item->opacity() <= 0.01) return;
+      if (QByteArray(item->metaObject()->className()) == "QQuickText")
+        out.push_back(
+            {item->property("text").toString(), item->mapRectToScene(item->boundingRect())});
+      for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(window->contentItem());
+    return out;
+  }
+  std::vector<Shown> shown_containing(const QString& part) {
+    std::vector<Shown> all = shown_texts(), out;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(out),
+                 [&](const Shown& s) { return s.text.contains(part); });
+    return out;
+  }
+
+  testing::TempDir dir;
+  std::unique_ptr<Game> game;
+  SceneRouter router;
+  std::unique_ptr<AppShell> shell;
+  QQuickWindow* window = nullptr;
+};
+
+// What is tested: the registry on disk after the workshop is ended by its own dialogue.
+// Expected: 刀锯坊 among the finished events and nowhere in the registry, in memory and in the
+// saved record, although the rows were rebuilt and looked every revealed name up meanwhile.
+TEST_F(SceneScript, TheWorkshopEndedByItsDialogueStaysOutOfTheSavedRegistry) {
+  revealed({QStringLiteral("刀锯坊"), QStringLiteral("小工")});
+  open_scene();
+  view_the_workshop();
+  ASSERT_EQ(play(QStringLiteral("until tab_探索 try click dialogue_box\n"
+                                "click found_小工\n"
+                                "click close_button\n")),
+            0);
+
+  for (const auto& e : global().all_event_dir()) EXPECT_NE(e->event_name, QStringLiteral("刀锯坊"));
+  game->records().flush();
+  const Json saved = game->records().read(Global::file_name).value;
+  EXPECT_EQ(saved.at("over_event"), Json({{"0", "刀锯坊"}}));
+  for (const auto& name : saved.at("all_event_dir"))
+    EXPECT_NE(name, "刀锯坊") << "a finished event is out of the registry";
+  EXPECT_EQ(game->records().read("刀锯坊.sav").value.at("event_state"), "over");
+}
+
+}  // namespace
+}  // namespace wuxin
