@@ -146,5 +146,36 @@ TEST_F(SceneScript, TheWorkshopEndedByItsDialogueStaysOutOfTheSavedRegistry) {
   EXPECT_EQ(game->records().read("刀锯坊.sav").value.at("event_state"), "over");
 }
 
+// What is tested: enemies stand still for the whole of a dialogue, also on the cards that the
+// dialogue's own ending of the workshop builds anew. Expected: 小工's new card waits while the
+// last line is on screen and counts on with the others once the dialogue has ended.
+TEST_F(SceneScript, EnemyCardsBuiltUnderTheWorkshopsLastLineWaitForTheDialoguesEnd) {
+  revealed({QStringLiteral("刀锯坊"), QStringLiteral("小工")});
+  open_scene();
+  view_the_workshop();
+  for (int i = 0; i < 300 && global().event_num() > 1; ++i)
+    ASSERT_EQ(play(QStringLiteral("try click dialogue_box\nwait 0.1\n")), 0);
+  ASSERT_EQ(global().event_num(), 1) << "the dialogue ended the workshop";
+  ASSERT_EQ(dialogues().window_count(), 1) << "its last line is still to come";
+
+  FoundEventCard* card = area().found_card(QStringLiteral("小工"));
+  ASSERT_NE(card, nullptr);
+  const EventPtr xiaogong = card->event();
+  const auto before = xiaogong->event_pro;
+  EXPECT_FALSE(card->countdown_running());
+  ASSERT_EQ(play(QStringLiteral("wait 1.5\n")), 0);
+  ASSERT_EQ(dialogues().window_count(), 1);
+  EXPECT_EQ(xiaogong->event_pro, before) << "no enemy counts under a dialogue";
+
+  for (int i = 0; i < 300 && (dialogues().window_count() > 0 || scene().cover().dimmed()); ++i)
+    ASSERT_EQ(play(QStringLiteral("wait 0.1\n")), 0);
+  ASSERT_FALSE(scene().cover().dimmed()) << "the dialogue is over";
+  ASSERT_EQ(play(QStringLiteral("wait 3.05\n")), 0);
+  card = area().found_card(QStringLiteral("小工"));
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->countdown_running());
+  EXPECT_LE(xiaogong->event_pro, before - 3);
+}
+
 }  // namespace
 }  // namespace wuxin

@@ -41,8 +41,9 @@ class FoundEventCard : public QObject {
   FoundEventCard(Game& game, CardHost& host, QObject* parent = nullptr);
   ~FoundEventCard() override;
 
-  // Called once per card, when the rows are built.
-  void set_work_card(EventPtr event);
+  // Called once per card, when the rows are built; an enemy's countdown starts stopped while
+  // the enemies are paused (a dialogue or a panel is open) and goes on when they resume.
+  void set_work_card(EventPtr event, bool enemies_paused = false);
   // Stops every timer and listens to nothing more; the card only waits to be deleted.
   void retire();
 
@@ -74,7 +75,7 @@ class FoundEventCard : public QObject {
   void changed();
 
  private:
-  void start_countdown();
+  void start_countdown(bool paused);
   void enemy_second();
   void show_countdown();
   void shop_second();

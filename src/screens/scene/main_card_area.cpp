@@ -24,6 +24,8 @@ MainCardArea::MainCardArea(Game& game, SceneRouter& router, AudioPort& audio, QO
   connect(&bus, &SignalBus::remove_a_main_event, this, &MainCardArea::on_remove_a_main_event);
   connect(&bus, &SignalBus::restart_main_card_has_event, this, &MainCardArea::rebuild_rows);
   connect(&bus, &SignalBus::show_log_button, this, [this] { set_log_button(true); });
+  connect(&bus, &SignalBus::pause_enemy, this, [this] { enemies_paused_ = true; });
+  connect(&bus, &SignalBus::re_start_enemy, this, [this] { enemies_paused_ = false; });
   connect(&global, &Global::change_name, this, &MainCardArea::on_change_name);
   connect(&global, &Global::change_music_state, this, &MainCardArea::on_change_music_state);
   connect(&global, &Global::save_total_game, this, &MainCardArea::on_save_total_game);
@@ -203,7 +205,7 @@ void MainCardArea::rebuild_rows() {
       auto card = std::make_unique<FoundEventCard>(game_, host(), this);
       FoundEventCard* raw = card.get();
       (e->event_type == u"scene" ? upper_ : lower_).push_back(std::move(card));
-      raw->set_work_card(e);
+      raw->set_work_card(e, enemies_paused_);
     }
   }
   emit rows_changed();

@@ -201,10 +201,19 @@ TEST(FoundEventCard, EnemyCountdownsStopAndRestartTogether) {
   f.run(10);
   EXPECT_EQ(xiaogong->event_pro, 195);
   EXPECT_EQ(chen->event_pro, 245);
+  // Cards built during the pause (the rows rebuilt for a reveal) wait with the others.
+  f.daojuyu().add_event_inscene("曾亦民");
+  const EventPtr zeng = f.global().get_event_by_name("曾亦民");
+  const auto zeng_left = zeng->event_pro;
+  f.run(10);
+  EXPECT_FALSE(f.found("小工").countdown_running());
+  EXPECT_EQ(xiaogong->event_pro, 195);
+  EXPECT_EQ(zeng->event_pro, zeng_left);
   emit f.bus().re_start_enemy();  // the pauses are not counted
   f.run(5);
   EXPECT_EQ(xiaogong->event_pro, 190);
   EXPECT_EQ(chen->event_pro, 240);
+  EXPECT_EQ(zeng->event_pro, zeng_left - 5);
   EXPECT_EQ(f.found("陈肥己").countdown_text(), "4\"0'");
 }
 
