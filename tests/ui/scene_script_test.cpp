@@ -177,5 +177,38 @@ TEST_F(SceneScript, EnemyCardsBuiltUnderTheWorkshopsLastLineWaitForTheDialoguesE
   EXPECT_LE(xiaogong->event_pro, before - 3);
 }
 
+// What is tested: the opened 志公商店 card, open and then restocking.
+// Expected: one status text, one label and one bar, the text clear of the label.
+TEST_F(SceneScript, TheOpenedShopShowsOneStatusOneLabelAndOneBar) {
+  revealed({QStringLiteral("刀锯坊"), QStringLiteral("志公商店")});
+  open_scene();
+  ASSERT_EQ(play(QStringLiteral("until found_志公商店\n"
+                                "click found_志公商店\n"
+                                "wait 0.5\n"
+                                "shot %1\n")
+                     .arg(shot("shop_open.png"))),
+            0);
+  auto one_each = [&](const QString& status, const QString& label) {
+    const auto statuses = shown_containing(status);
+    const auto labels = shown_containing(label);
+    ASSERT_EQ(statuses.size(), 1u) << status.toStdString();
+    ASSERT_EQ(labels.size(), 1u) << label.toStdString();
+    EXPECT_FALSE(statuses[0].rect.intersects(labels[0].rect)) << "the text clear of the label";
+    int bars = 0;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+      if (!item->isVisible()) return;
+      if (QByteArray(item->metaObject()->className()).startsWith("InkBar")) ++bars;
+      for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    for (QQuickItem* card : item_probe::named(*window, QStringLiteral("opened_card"))) walk(card);
+    EXPECT_EQ(bars, 1);
+  };
+  one_each(QStringLiteral("后补货"), QStringLiteral("正在营业"));
+
+  global().get_event_by_name(QStringLiteral("志公商店"))->event_pro = 2;
+  ASSERT_EQ(play(QStringLiteral("wait 3\nshot %1\n").arg(shot("shop_closed.png"))), 0);
+  one_each(QStringLiteral("后营业"), QStringLiteral("补货中..."));
+}
+
 }  // namespace
 }  // namespace wuxin
