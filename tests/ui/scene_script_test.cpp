@@ -210,5 +210,41 @@ TEST_F(SceneScript, TheOpenedShopShowsOneStatusOneLabelAndOneBar) {
   one_each(QStringLiteral("后营业"), QStringLiteral("补货中..."));
 }
 
+// What is tested: the seal that stamps an opened card with its kind, for every kind the events
+// use, drawn upright at the card's size on a blue ground. Expected: no stroke of a character
+// outside the seal or across its inner border, where only cinnabar and the ground may show.
+TEST(KindSeal, EveryKindTheEventsUseFitsInsideTheBorder) {
+  QQmlEngine engine;
+  QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Wuxin/Seal.qml")));
+  ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+  constexpr int size = 110, at = 60;
+  for (const char* kind : {"场景", "物品", "敌人", "志公商店"}) {
+    std::unique_ptr<QObject> object(
+        component.createWithInitialProperties({{QStringLiteral("text"), QString::fromUtf8(kind)},
+                                               {QStringLiteral("size"), size},
+                                               {QStringLiteral("rotation"), 0}}));
+    auto* seal = qobject_cast<QQuickItem*>(object.get());
+    ASSERT_NE(seal, nullptr);
+    QQuickWindow window;
+    window.resize(size + 2 * at, size + 2 * at);
+    window.setColor(Qt::blue);
+    seal->setPosition(QPointF(at, at));
+    seal->setParentItem(window.contentItem());
+    const QImage image = window.grabWindow().convertToFormat(QImage::Format_ARGB32);
+    const QString dir = qEnvironmentVariable("WUXIN_SHOT_DIR");
+    if (!dir.isEmpty()) image.save(QDir(dir).filePath(QStringLiteral("seal_%1.png").arg(kind)));
+
+    // The seal's own margin, outside its inner border, and everything around the seal.
+    const QRect inside_margin(at + size * 6 / 100, at + size * 6 / 100, size - size * 12 / 100,
+                              size - size * 12 / 100);
+    int strokes = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (!inside_margin.contains(x, y) && qGreen(image.pixel(x, y)) > 150) ++strokes;
+    EXPECT_EQ(strokes, 0) << kind << ": strokes beyond the border";
+    seal->setParentItem(nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace wuxin
