@@ -177,6 +177,32 @@ TEST_F(SceneScript, EnemyCardsBuiltUnderTheWorkshopsLastLineWaitForTheDialoguesE
   EXPECT_LE(xiaogong->event_pro, before - 3);
 }
 
+// What is tested: the 所遇 row with every event of 刀锯狱 revealed and the workshop not ended.
+// Expected: the row says that more lies beyond its edge; a swipe that starts on a card scrolls
+// the row and opens nothing; a tap, even with a little jitter, opens the card.
+TEST_F(SceneScript, AFullRowScrollsUnderASwipeAndOpensACardOnlyOnATap) {
+  revealed({QStringLiteral("刀锯坊"), QStringLiteral("志公商店"), QStringLiteral("天道棋壹"),
+            QStringLiteral("小工"), QStringLiteral("陈肥己"), QStringLiteral("曾亦民"),
+            QStringLiteral("疯婆婆")});
+  open_scene();
+  ASSERT_EQ(play(QStringLiteral("until found_小工\nwait 0.3\nshot %1\n").arg(shot("row_full.png"))),
+            0);
+  EXPECT_FALSE(hittable(QStringLiteral("found_疯婆婆"))) << "the sixth card lies beyond the edge";
+  EXPECT_TRUE(hittable(QStringLiteral("row_more_after"))) << "and the row says so";
+
+  ASSERT_EQ(play(QStringLiteral("drag found_志公商店 -420 0\nwait 1\nshot %1\n")
+                     .arg(shot("row_scrolled.png"))),
+            0);
+  EXPECT_EQ(global().event_num(), 1) << "a swipe opens nothing";
+  EXPECT_TRUE(hittable(QStringLiteral("found_疯婆婆")));
+  EXPECT_TRUE(hittable(QStringLiteral("row_more_before")));
+  EXPECT_FALSE(hittable(QStringLiteral("row_more_after")));
+
+  ASSERT_EQ(play(QStringLiteral("drag found_疯婆婆 5 -4\n")), 0);
+  ASSERT_EQ(global().event_num(), 2) << "a tap with a little jitter opens the card";
+  EXPECT_EQ(global().top_event()->event_name, QStringLiteral("疯婆婆"));
+}
+
 // What is tested: the opened 志公商店 card, open and then restocking.
 // Expected: one status text, one label and one bar, the text clear of the label.
 TEST_F(SceneScript, TheOpenedShopShowsOneStatusOneLabelAndOneBar) {

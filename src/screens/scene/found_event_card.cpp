@@ -1,6 +1,7 @@
 #include "screens/scene/found_event_card.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/timer.h"
 #include "game/game.h"
@@ -45,6 +46,18 @@ void FoundEventCard::retire() {
   retired_ = true;
   countdown_.discard();
   t_.reset();
+}
+
+void FoundEventCard::touch_down(double x, double y) {
+  touch_ = true;
+  touch_x_ = x;
+  touch_y_ = y;
+}
+
+void FoundEventCard::touch_up(double x, double y) {
+  if (!touch_) return;
+  touch_ = false;
+  if (std::hypot(x - touch_x_, y - touch_y_) <= tap_slop) press();
 }
 
 void FoundEventCard::press() {

@@ -132,6 +132,25 @@ TEST(FoundEventCard, GivesItsNoticeOnceAndKeepsTheNewMarkUntilPressed) {
   EXPECT_FALSE(f.global().get_event_by_name("小工")->event_is_first_find);
 }
 
+// A row of cards scrolls under the finger: only a tap opens a card.
+TEST(FoundEventCard, OpensOnATapButNotOnADragOrACancelledTouch) {
+  MainCardFixture f;
+  f.new_game_past_opening();
+  f.daojuyu().add_event_inscene("小工");
+  FoundEventCard& card = f.found("小工");
+  card.touch_down(80, 100);
+  card.touch_up(80 + FoundEventCard::tap_slop + 1, 100);
+  card.touch_down(80, 100);
+  card.touch_cancel();  // the row took the touch
+  card.touch_up(80, 100);
+  card.touch_up(80, 100);  // no touch began on the card
+  EXPECT_EQ(f.global().event_num(), 1);
+  card.touch_down(80, 100);
+  card.touch_up(88, 108);
+  ASSERT_EQ(f.global().event_num(), 2);
+  EXPECT_EQ(f.top_card().name(), "小工");
+}
+
 TEST(FoundEventCard, AnEnemyAttacksWhenItsCountdownRunsOutAndAgainTenSecondsAfterTheFight) {
   MainCardFixture f;
   f.new_game_past_opening();
