@@ -156,7 +156,7 @@ TEST_F(SceneScript, EnemyCardsBuiltUnderTheWorkshopsLastLineWaitForTheDialoguesE
   for (int i = 0; i < 300 && global().event_num() > 1; ++i)
     ASSERT_EQ(play(QStringLiteral("try click dialogue_box\nwait 0.1\n")), 0);
   ASSERT_EQ(global().event_num(), 1) << "the dialogue ended the workshop";
-  ASSERT_EQ(dialogues().window_count(), 1) << "its last line is still to come";
+  ASSERT_EQ(dialogues().window_count(), 1) << "its last line is still on screen";
 
   FoundEventCard* card = area().found_card(QStringLiteral("小工"));
   ASSERT_NE(card, nullptr);
