@@ -44,8 +44,13 @@ EventPtr Global::get_event_by_name(const QString& name) {
     return nullptr;
   }
   EventPtr event = all_event_in_game_->getEventByName(name);
-  if (event) all_event_dir_.push_back(event);
+  if (event && !is_event_over(name)) all_event_dir_.push_back(event);
   return event;
+}
+
+bool Global::is_event_over(const QString& name) const {
+  return std::any_of(over_event_.begin(), over_event_.end(),
+                     [&](const auto& entry) { return entry.second == name; });
 }
 
 std::int64_t Global::add_main_event(const EventPtr& event) {

@@ -51,8 +51,10 @@ class Global : public QObject {
   const std::map<std::int64_t, QString>& over_event() const { return over_event_; }
   std::int64_t over_event_num() const { return over_event_num_; }
 
-  // The registered event of that name, created and registered when there is none yet.
+  // The registered event of that name, created and registered when there is none yet. A
+  // finished event is never registered again: it comes fresh from its record each time.
   EventPtr get_event_by_name(const QString& name);
+  bool is_event_over(const QString& name) const;
   std::int64_t add_main_event(const EventPtr& event);
   void remove_main_event();
   void change_main_event(const QString& name);

@@ -218,6 +218,7 @@ Item {
             fill: root.presenter && root.presenter.shop_open ? Theme.gold : Theme.inkMist
         }
         Text {
+            objectName: "shop_status"
             text: root.presenter ? root.presenter.status_text : ""
             textFormat: Text.PlainText
             color: Theme.paper

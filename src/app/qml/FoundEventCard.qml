@@ -22,6 +22,10 @@ Item {
         width: parent.width - 16
         height: 160
         pic: root.presenter ? root.presenter.pic : ""
+        // Through a layer of its own size: without one the software renderer lets the
+        // picture's shapes stray past the clip of a scrolled row.
+        layer.enabled: true
+        layer.smooth: true
     }
     Text {
         id: name
@@ -109,9 +113,12 @@ Item {
         }
     }
 
+    // A tap opens the card; a drag belongs to the row, which takes the touch from the card.
     MouseArea {
         id: area
         anchors.fill: parent
-        onPressed: root.presenter.press()
+        onPressed: (mouse) => root.presenter.touch_down(mouse.x, mouse.y)
+        onReleased: (mouse) => root.presenter.touch_up(mouse.x, mouse.y)
+        onCanceled: root.presenter.touch_cancel()
     }
 }

@@ -96,16 +96,19 @@ Item {
                     lineHeight: 1.1
                 }
                 Flickable {
+                    id: flick
                     x: 70; y: 4
                     width: parent.width - 86
                     height: parent.height - 8
                     clip: true
                     contentWidth: row.width
                     flickableDirection: Flickable.HorizontalFlick
+                    boundsBehavior: Flickable.StopAtBounds
                     Row {
                         id: row
                         spacing: 16
                         leftPadding: 14
+                        rightPadding: 14
                         topPadding: 14
                         Repeater {
                             model: modelData.cards
@@ -115,6 +118,21 @@ Item {
                             }
                         }
                     }
+                }
+                // More cards lie beyond an edge: the row fades out there under an arrow.
+                RowEdge {
+                    objectName: "row_more_before"
+                    visible: flick.contentWidth > flick.width && !flick.atXBeginning
+                    x: flick.x; y: flick.y
+                    height: flick.height
+                    pointsRight: false
+                }
+                RowEdge {
+                    objectName: "row_more_after"
+                    visible: flick.contentWidth > flick.width && !flick.atXEnd
+                    x: flick.x + flick.width - width; y: flick.y
+                    height: flick.height
+                    pointsRight: true
                 }
             }
         }

@@ -16,9 +16,9 @@ EnemyCountdown::EnemyCountdown(Clock& clock, SignalBus& bus, std::function<void(
 
 EnemyCountdown::~EnemyCountdown() { discard(); }
 
-void EnemyCountdown::arm() {
+void EnemyCountdown::arm(bool paused) {
   timer_ = std::make_unique<Timer>(clock_, each_second_);
-  timer_->start(beat, true);
+  if (!paused) timer_->start(beat, true);
   if (!pause_)
     pause_ = QObject::connect(&bus_, &SignalBus::pause_enemy, [this] { timer_->stop(); });
   if (!restart_)

@@ -21,7 +21,8 @@ class EnemyCountdown {
   EnemyCountdown& operator=(const EnemyCountdown&) = delete;
   ~EnemyCountdown();
 
-  void arm();
+  // Starts the beat, or only sets it ready for the next re_start_enemy when paused.
+  void arm(bool paused = false);
   // No beat and no connections until armed again. Safe inside the beat's own callback.
   void discard();
   bool running() const;

@@ -283,7 +283,8 @@ void EventCard::show_shop() {
   shop_open_ = event_->event_max_pro > 0;
   shop_label_ = shop_open_ ? card_text::shop_open : card_text::shop_closed_opened;
   shop_value_ = static_cast<double>(event_->event_pro);
-  status_visible_ = true;
+  // Drawn in the shop's own panel, under its label and bar, not as the scene's status line.
+  status_visible_ = false;
   status_text_ = shop ? shop->time_text() : QString();
 }
 

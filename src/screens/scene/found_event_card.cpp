@@ -1,6 +1,7 @@
 #include "screens/scene/found_event_card.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/timer.h"
 #include "game/game.h"
@@ -22,7 +23,7 @@ FoundEventCard::FoundEventCard(Game& game, CardHost& host, QObject* parent)
 
 FoundEventCard::~FoundEventCard() { retire(); }
 
-void FoundEventCard::set_work_card(EventPtr event) {
+void FoundEventCard::set_work_card(EventPtr event, bool enemies_paused) {
   event_ = std::move(event);
   name_ = card_text::shown_name(*event_);
   pic_ = event_->event_pic;
@@ -32,7 +33,7 @@ void FoundEventCard::set_work_card(EventPtr event) {
     event_->is_first = false;
     event_->save_event();
   }
-  if (kind() == u"enemy") start_countdown();
+  if (kind() == u"enemy") start_countdown(enemies_paused);
   if (kind() == u"shop") {
     show_shop();
     t_ = std::make_unique<Timer>(game_.clock(), [this] { shop_second(); });
@@ -45,6 +46,18 @@ void FoundEventCard::retire() {
   retired_ = true;
   countdown_.discard();
   t_.reset();
+}
+
+void FoundEventCard::touch_down(double x, double y) {
+  touch_ = true;
+  touch_x_ = x;
+  touch_y_ = y;
+}
+
+void FoundEventCard::touch_up(double x, double y) {
+  if (!touch_) return;
+  touch_ = false;
+  if (std::hypot(x - touch_x_, y - touch_y_) <= tap_slop) press();
 }
 
 void FoundEventCard::press() {
@@ -62,9 +75,9 @@ void FoundEventCard::press() {
   emit game_.signal_bus().pause_main_card();
 }
 
-void FoundEventCard::start_countdown() {
+void FoundEventCard::start_countdown(bool paused) {
   auto* enemy = dynamic_cast<EnemyBase*>(event_.get());
-  if (enemy && enemy->arm_countdown()) countdown_.arm();
+  if (enemy && enemy->arm_countdown()) countdown_.arm(paused);
   show_countdown();
 }
 

@@ -41,12 +41,19 @@ class FoundEventCard : public QObject {
   FoundEventCard(Game& game, CardHost& host, QObject* parent = nullptr);
   ~FoundEventCard() override;
 
-  // Called once per card, when the rows are built.
-  void set_work_card(EventPtr event);
+  // Called once per card, when the rows are built; an enemy's countdown starts stopped while
+  // the enemies are paused (a dialogue or a panel is open) and goes on when they resume.
+  void set_work_card(EventPtr event, bool enemies_paused = false);
   // Stops every timer and listens to nothing more; the card only waits to be deleted.
   void retire();
 
-  // A press or touch on the card.
+  // A tap opens the card: let go within tap_slop canvas pixels of where it went down. A
+  // touch that wanders further is a drag of the row, and a cancelled one is nothing.
+  static constexpr double tap_slop = 12;
+  Q_INVOKABLE void touch_down(double x, double y);
+  Q_INVOKABLE void touch_up(double x, double y);
+  Q_INVOKABLE void touch_cancel() { touch_ = false; }
+  // Opens the card.
   Q_INVOKABLE void press();
 
   const EventPtr& event() const { return event_; }
@@ -74,7 +81,7 @@ class FoundEventCard : public QObject {
   void changed();
 
  private:
-  void start_countdown();
+  void start_countdown(bool paused);
   void enemy_second();
   void show_countdown();
   void shop_second();
@@ -87,6 +94,8 @@ class FoundEventCard : public QObject {
 
   QString name_, pic_;
   bool new_visible_ = false;
+  bool touch_ = false;
+  double touch_x_ = 0, touch_y_ = 0;
 
   EnemyCountdown countdown_;
   QString countdown_text_;

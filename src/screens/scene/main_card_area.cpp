@@ -24,6 +24,8 @@ MainCardArea::MainCardArea(Game& game, SceneRouter& router, AudioPort& audio, QO
   connect(&bus, &SignalBus::remove_a_main_event, this, &MainCardArea::on_remove_a_main_event);
   connect(&bus, &SignalBus::restart_main_card_has_event, this, &MainCardArea::rebuild_rows);
   connect(&bus, &SignalBus::show_log_button, this, [this] { set_log_button(true); });
+  connect(&bus, &SignalBus::pause_enemy, this, [this] { enemies_paused_ = true; });
+  connect(&bus, &SignalBus::re_start_enemy, this, [this] { enemies_paused_ = false; });
   connect(&global, &Global::change_name, this, &MainCardArea::on_change_name);
   connect(&global, &Global::change_music_state, this, &MainCardArea::on_change_music_state);
   connect(&global, &Global::save_total_game, this, &MainCardArea::on_save_total_game);
@@ -195,6 +197,7 @@ void MainCardArea::rebuild_rows() {
     const EventPtr scene = global.main_event().front();
     const QStringList names = scene->event_include.names;  // a card may reveal more meanwhile
     for (const QString& name : names) {
+      if (global.is_event_over(name)) continue;
       const EventPtr e = global.get_event_by_name(name);
       if (!e || e->is_over()) continue;
       const auto& stack = global.main_event();
@@ -202,7 +205,7 @@ void MainCardArea::rebuild_rows() {
       auto card = std::make_unique<FoundEventCard>(game_, host(), this);
       FoundEventCard* raw = card.get();
       (e->event_type == u"scene" ? upper_ : lower_).push_back(std::move(card));
-      raw->set_work_card(e);
+      raw->set_work_card(e, enemies_paused_);
     }
   }
   emit rows_changed();

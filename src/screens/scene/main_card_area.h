@@ -108,6 +108,9 @@ class MainCardArea : public QObject, private CardHost {
   QString music_;
   bool log_button_visible_ = false;
   bool left_ = false;
+  // Between pause_enemy and re_start_enemy (a dialogue or a panel is open), so that cards
+  // built meanwhile do not count.
+  bool enemies_paused_ = false;
 };
 
 }  // namespace wuxin

@@ -194,6 +194,29 @@ TEST_F(GlobalTest, FinishedEventsReadBackFromTextKeysAndTheCountGoesOn) {
   EXPECT_EQ(record(Global::file_name)["over_event_num"], 3);
 }
 
+// A finished event is in over_event and never in the registry: not after a lookup, and not
+// after loading a record that still lists it there.
+TEST_F(GlobalTest, AFinishedEventIsNeverRegisteredAgain) {
+  start_new_game();
+  global->first_load_game_over();
+  global->add_main_event(global->get_event_by_name("刀锯坊"));
+  global->set_event_over();
+  const EventPtr looked_up = global->get_event_by_name("刀锯坊");
+  ASSERT_TRUE(looked_up);
+  EXPECT_TRUE(looked_up->is_over()) << "read from its record";
+  EXPECT_EQ(registry(), QStringList{"刀锯狱"});
+
+  write_raw(Global::file_name,
+            R"({"is_show_buttom_button":true,"player_name":null,"is_first_load_game":false,)"
+            R"("money_num":0,"force":null,"all_event_dir":["刀锯狱","刀锯坊"],)"
+            R"("main_event":"刀锯狱","over_event":{"0":"刀锯坊"},"over_event_num":1,)"
+            R"("check_fuzhuan":true,"open_music":true,"check_ad":true})");
+  restart();
+  ASSERT_TRUE(global->load_game());
+  EXPECT_EQ(registry(), QStringList{"刀锯狱"});
+  EXPECT_EQ(record(Global::file_name)["all_event_dir"], Json::array({"刀锯狱"}));
+}
+
 TEST_F(GlobalTest, EndingTheWorkshopShowsTheBottomBar) {
   start_new_game();
   global->first_load_game_over();

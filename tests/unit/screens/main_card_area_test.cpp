@@ -132,6 +132,25 @@ TEST(FoundEventCard, GivesItsNoticeOnceAndKeepsTheNewMarkUntilPressed) {
   EXPECT_FALSE(f.global().get_event_by_name("小工")->event_is_first_find);
 }
 
+// A row of cards scrolls under the finger: only a tap opens a card.
+TEST(FoundEventCard, OpensOnATapButNotOnADragOrACancelledTouch) {
+  MainCardFixture f;
+  f.new_game_past_opening();
+  f.daojuyu().add_event_inscene("小工");
+  FoundEventCard& card = f.found("小工");
+  card.touch_down(80, 100);
+  card.touch_up(80 + FoundEventCard::tap_slop + 1, 100);
+  card.touch_down(80, 100);
+  card.touch_cancel();  // the row took the touch
+  card.touch_up(80, 100);
+  card.touch_up(80, 100);  // no touch began on the card
+  EXPECT_EQ(f.global().event_num(), 1);
+  card.touch_down(80, 100);
+  card.touch_up(88, 108);
+  ASSERT_EQ(f.global().event_num(), 2);
+  EXPECT_EQ(f.top_card().name(), "小工");
+}
+
 TEST(FoundEventCard, AnEnemyAttacksWhenItsCountdownRunsOutAndAgainTenSecondsAfterTheFight) {
   MainCardFixture f;
   f.new_game_past_opening();
@@ -201,10 +220,19 @@ TEST(FoundEventCard, EnemyCountdownsStopAndRestartTogether) {
   f.run(10);
   EXPECT_EQ(xiaogong->event_pro, 195);
   EXPECT_EQ(chen->event_pro, 245);
+  // Cards built during the pause (the rows rebuilt for a reveal) wait with the others.
+  f.daojuyu().add_event_inscene("曾亦民");
+  const EventPtr zeng = f.global().get_event_by_name("曾亦民");
+  const auto zeng_left = zeng->event_pro;
+  f.run(10);
+  EXPECT_FALSE(f.found("小工").countdown_running());
+  EXPECT_EQ(xiaogong->event_pro, 195);
+  EXPECT_EQ(zeng->event_pro, zeng_left);
   emit f.bus().re_start_enemy();  // the pauses are not counted
   f.run(5);
   EXPECT_EQ(xiaogong->event_pro, 190);
   EXPECT_EQ(chen->event_pro, 240);
+  EXPECT_EQ(zeng->event_pro, zeng_left - 5);
   EXPECT_EQ(f.found("陈肥己").countdown_text(), "4\"0'");
 }
 
