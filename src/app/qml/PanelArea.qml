@@ -8,10 +8,11 @@ Item {
     property QtObject presenter
     visible: presenter.open
 
+    // Opaque, so the software renderer skips the main screen beneath instead of drawing it
+    // again under every panel.
     Rectangle {
         anchors.fill: parent
         color: Theme.ink
-        opacity: 0.97
         // The panel covers the main screen, clicks included.
         MouseArea { anchors.fill: parent }
     }
@@ -54,12 +55,21 @@ Item {
         contentY: area.presenter.scroll_y
         onContentHeightChanged: area.presenter.set_extent(contentHeight, height)
         onHeightChanged: area.presenter.set_extent(contentHeight, height)
-        // The panels of later days are built here, anew for each opening.
+        // The open panel, built anew for each opening.
         Item {
             id: content
             width: scroller.width
-            height: 0
+            height: panel.item ? panel.item.height : 0
+            Loader {
+                id: panel
+                objectName: "panel_loader"
+                width: parent.width
+            }
         }
+    }
+    Connections {
+        target: area.presenter
+        function onContent_changed() { panel.setSource(area.presenter.content_view, { presenter: area.presenter.content }) }
     }
 
     Column {
