@@ -5,6 +5,7 @@
 
 #include <QDebug>
 
+#include "goods/shop_base.h"
 #include "world/events/chenfeiji_event.h"
 #include "world/events/daoaoju_shop_event.h"
 #include "world/events/daoaojufang_event.h"
@@ -55,6 +56,9 @@ EventPtr AllEventInGame::getEventByName(const QString& name) {
     if (e.name != name) continue;
     EventPtr event = e.make(ctx_);
     event->init_event_data();
+    // The shop's body: its stock, which renews itself at each reopening.
+    if (auto* shop = dynamic_cast<DaoaojuShopEvent*>(event.get()))
+      shop->set_stock(std::make_shared<ShopBase>(1, ctx_.records, ctx_.random));
     return event;
   }
   qWarning() << "not an event of the game:" << name;

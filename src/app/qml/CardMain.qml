@@ -7,6 +7,9 @@ Item {
     id: card
     objectName: "card_main"
     property QtObject presenter
+    // A strip that clips the card turns its brush stroke off: the software renderer draws
+    // shapes past any clip.
+    property bool strokeShown: true
     width: 260
     height: 380
 
@@ -52,6 +55,7 @@ Item {
             font.letterSpacing: 4
         }
         BrushStroke {
+            visible: card.strokeShown
             anchors.horizontalCenter: parent.horizontalCenter
             y: 130
             width: 180; height: 26

@@ -8,6 +8,7 @@ Item {
     property QtObject presenter
     readonly property bool sceneCard: presenter ? presenter.is_scene_card : false
     readonly property bool enemyCard: presenter ? presenter.countdown_visible : false
+    readonly property bool shopCard: presenter ? presenter.shop_visible : false
 
     // The card itself: ink on ink, a cinnabar rim for an opened event.
     Rectangle {
@@ -31,7 +32,7 @@ Item {
         x: 30; y: 30
         width: parent.width - 60
         // An enemy's card leaves room below for its figures and buttons.
-        height: root.sceneCard ? 600 : root.enemyCard ? 340 : 440
+        height: root.sceneCard ? 600 : root.enemyCard ? 340 : root.shopCard ? 200 : 440
         pic: root.presenter ? root.presenter.pic : ""
     }
     Seal {
@@ -196,6 +197,7 @@ Item {
         height: parent.height - y - 50
     }
     Column {
+        id: shopState
         visible: root.presenter && root.presenter.shop_visible
         x: 70; y: name.y + name.height + 60
         width: parent.width - 140
@@ -225,6 +227,12 @@ Item {
             font.family: Theme.serif
             font.pixelSize: 48
         }
+    }
+    ShopStockPanel {
+        visible: root.presenter && root.presenter.shop_visible
+        presenter: root.presenter ? root.presenter.shop_stock : null
+        x: 50; y: shopState.y + shopState.height + 16
+        width: parent.width - 100
     }
     Item {
         objectName: "card_enter"

@@ -8,10 +8,11 @@ Item {
     property QtObject presenter
     visible: presenter.open
 
+    // Opaque, so the software renderer skips the main screen beneath instead of drawing it
+    // again under every panel.
     Rectangle {
         anchors.fill: parent
         color: Theme.ink
-        opacity: 0.97
         // The panel covers the main screen, clicks included.
         MouseArea { anchors.fill: parent }
     }
@@ -54,7 +55,7 @@ Item {
         contentY: area.presenter.scroll_y
         onContentHeightChanged: area.presenter.set_extent(contentHeight, height)
         onHeightChanged: area.presenter.set_extent(contentHeight, height)
-        // The panel of the caption, built anew for each opening.
+        // The open panel, built anew for each opening.
         Item {
             id: content
             width: scroller.width
@@ -64,20 +65,18 @@ Item {
                 objectName: "panel_loader"
                 width: parent.width
                 function load() {
-                    const views = { "修行": "XiulianPanel.qml" }
-                    const view = views[area.presenter.content_name]
-                    if (view && area.presenter.content)
-                        setSource(view, { presenter: area.presenter.content, area: area.presenter, frame: area })
+                    if (area.presenter.content)
+                        setSource(area.presenter.content_view, { presenter: area.presenter.content, area: area.presenter, frame: area })
                     else
                         setSource("")
                 }
                 Component.onCompleted: load()
-                Connections {
-                    target: area.presenter
-                    function onContent_changed() { panel.load() }
-                }
             }
         }
+    }
+    Connections {
+        target: area.presenter
+        function onContent_changed() { panel.load() }
     }
 
     Column {

@@ -268,12 +268,17 @@ void EventCard::enemy_second() {
 
 void EventCard::build_shop() {
   show_shop();
+  if (!shop_stock_)
+    shop_stock_ = std::make_unique<ShopStockPanel>(
+        game_, std::dynamic_pointer_cast<DaoaojuShopEvent>(event_));
+  shop_stock_->show_state();
   shop_timer_ = std::make_unique<Timer>(game_.clock(), [this] { shop_second(); });
   shop_timer_->start(seconds(1), true);
 }
 
 void EventCard::shop_second() {
   if (auto* shop = dynamic_cast<DaoaojuShopEvent*>(event_.get())) shop->shop_tick();
+  if (shop_stock_) shop_stock_->follow();
   show_shop();
   emit changed();
 }

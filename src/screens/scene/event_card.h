@@ -9,6 +9,7 @@
 #include "foundation/clock.h"
 #include "screens/scene/enemy_card_mode.h"
 #include "screens/scene/enemy_countdown.h"
+#include "screens/scene/shop_stock_panel.h"
 #include "world/event_base.h"
 
 namespace wuxin {
@@ -64,6 +65,8 @@ class EventCard : public QObject {
   Q_PROPERTY(double shop_value READ shop_value NOTIFY changed)
   Q_PROPERTY(double shop_min READ shop_min NOTIFY changed)
   Q_PROPERTY(double shop_max READ shop_max NOTIFY changed)
+  // The shop's stock and its shopkeeper; null for other events.
+  Q_PROPERTY(QObject* shop_stock READ shop_stock_object NOTIFY changed)
 
  public:
   static inline const QString start_text = QStringLiteral("▶");
@@ -139,6 +142,7 @@ class EventCard : public QObject {
   double shop_value() const { return shop_value_; }
   double shop_min() const { return shop_open_ ? 0 : -250; }
   double shop_max() const { return shop_open_ ? 250 : 0; }
+  ShopStockPanel* shop_stock() const { return shop_stock_.get(); }
 
  signals:
   void changed();
@@ -163,6 +167,7 @@ class EventCard : public QObject {
   void build_shop();
   void shop_second();
   void show_shop();
+  QObject* shop_stock_object() const { return shop_stock_.get(); }
 
   Game& game_;
   CardHost& host_;
@@ -203,6 +208,7 @@ class EventCard : public QObject {
   QString shop_label_;
   bool shop_open_ = true;
   double shop_value_ = 0;
+  std::unique_ptr<ShopStockPanel> shop_stock_;
 };
 
 }  // namespace wuxin

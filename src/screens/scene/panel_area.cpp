@@ -9,17 +9,18 @@ PanelArea::PanelArea(Clock& clock, QObject* parent)
 
 PanelArea::~PanelArea() = default;
 
-void PanelArea::drop_content() {
-  // Later, so the view that still binds to it lets go first.
-  if (content_) content_.release()->deleteLater();
+void PanelArea::add_panel(const QString& caption, const QString& view, PanelBuilder build) {
+  panels_[caption] = {view, std::move(build)};
 }
 
 void PanelArea::show_panel(const QString& caption) {
   stop();
   title_ = caption;
-  drop_content();
-  if (make_content_) content_ = make_content_(caption);
   ++content_serial_;
+  previous_content_ = std::move(content_);
+  const auto it = panels_.find(caption);
+  content_ = it != panels_.end() ? it->second.build() : nullptr;
+  content_view_ = content_ ? it->second.view : QString();
   content_height_ = 0;
   set_scroll(0);
   emit content_changed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include <QObject>
@@ -19,8 +20,10 @@ class PanelArea : public QObject {
   // Which panel fills the area; the view builds it anew whenever content_serial changes.
   Q_PROPERTY(QString content_name READ content_name NOTIFY content_changed)
   Q_PROPERTY(int content_serial READ content_serial NOTIFY content_changed)
-  // The presenter of the panel shown, or null for a panel that has none yet.
+  // The open panel's presenter and the view file that draws it; null and empty for a caption
+  // with no panel yet.
   Q_PROPERTY(QObject* content READ content NOTIFY content_changed)
+  Q_PROPERTY(QString content_view READ content_view NOTIFY content_changed)
   Q_PROPERTY(double scroll_y READ scroll_y NOTIFY scroll_changed)
   Q_PROPERTY(QString up_text READ up_text CONSTANT)
   Q_PROPERTY(QString down_text READ down_text CONSTANT)
@@ -28,13 +31,14 @@ class PanelArea : public QObject {
   static constexpr Micros scroll_interval = millis(50);
   static constexpr double scroll_step = 18;
 
-  using ContentFactory = std::function<std::unique_ptr<QObject>(const QString& caption)>;
+  using PanelBuilder = std::function<std::unique_ptr<QObject>()>;
 
   explicit PanelArea(Clock& clock, QObject* parent = nullptr);
   ~PanelArea() override;
 
-  // Builds the presenter of a panel by its caption, anew for every opening.
-  void set_content_factory(ContentFactory make) { make_content_ = std::move(make); }
+  // The panel that the caption opens: build makes a fresh presenter at each opening, view
+  // names its QML file.
+  void add_panel(const QString& caption, const QString& view, PanelBuilder build);
 
   // Discards the previous content and opens the panel of this caption.
   void show_panel(const QString& caption);
@@ -56,6 +60,7 @@ class PanelArea : public QObject {
   const QString& content_name() const { return title_; }
   int content_serial() const { return content_serial_; }
   QObject* content() const { return content_.get(); }
+  const QString& content_view() const { return content_view_; }
   double scroll_y() const { return scroll_y_; }
   double max_scroll() const;
   bool scrolling() const { return timer_.is_active(); }
@@ -72,11 +77,17 @@ class PanelArea : public QObject {
   void tick();
   void set_scroll(double y);
 
-  void drop_content();
+  struct Panel {
+    QString view;
+    PanelBuilder build;
+  };
 
   Timer timer_;
-  ContentFactory make_content_;
+  std::map<QString, Panel> panels_;
   std::unique_ptr<QObject> content_;
+  // The panel shown before, kept until the next change: its view may still be bound to it.
+  std::unique_ptr<QObject> previous_content_;
+  QString content_view_;
   double press_y_ = 0;
   double press_scroll_ = 0;
   bool open_ = false;

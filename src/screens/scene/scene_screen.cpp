@@ -4,6 +4,8 @@
 #include "game/scene_router.h"
 #include "goods/goods_info.h"
 #include "screens/furnace/card_furnace.h"
+#include "screens/panels/bag_panel.h"
+#include "screens/panels/shop_panel.h"
 #include "screens/panels/xiulian_panel.h"
 #include "screens/scene/main_card_area.h"
 #include "world/global.h"
@@ -30,10 +32,15 @@ SceneScreen::SceneScreen(Game& game, SceneRouter& router, QObject* parent)
   connect(&goods, &GoodsInfo::gold_coin_change, attribute_panel_.get(), &AttributePanel::refresh);
   log_screen_ = std::make_unique<LogScreen>(game.log_game());
   panel_area_ = std::make_unique<PanelArea>(game.clock());
-  panel_area_->set_content_factory([&game](const QString& caption) -> std::unique_ptr<QObject> {
-    if (caption == QStringLiteral("修行")) return std::make_unique<XiulianPanel>(game);
-    return nullptr;
+  panel_area_->add_panel(QStringLiteral("商店"), QStringLiteral("ShopPanel.qml"), [&game] {
+    return std::make_unique<ShopPanel>(game.goods_info(), game.ad(), game.signal_bus());
   });
+  panel_area_->add_panel(QStringLiteral("背包"), QStringLiteral("BagPanel.qml"), [&game] {
+    return std::make_unique<BagPanel>(game.clock(), game.player_info(), game.goods_info(),
+                                      game.signal_bus());
+  });
+  panel_area_->add_panel(QStringLiteral("修行"), QStringLiteral("XiulianPanel.qml"),
+                         [&game] { return std::make_unique<XiulianPanel>(game); });
   bottom_bar_ = std::make_unique<BottomBar>(global, bus, *panel_area_, *log_screen_);
   // Last, once every listener is connected: starting the card area loads the game (or opens a
   // new one with its first dialogue), which the parts above answer.
