@@ -92,6 +92,10 @@ int dump(const Args& a) {
     std::fprintf(stderr, "wuxin-save: %s: damaged (%s)\n", a.operands[0].c_str(), r.what.c_str());
     return 1;
   }
+  if (r.status == wuxin::ReadStatus::unreadable) {
+    std::fprintf(stderr, "wuxin-save: %s: %s\n", a.operands[0].c_str(), r.what.c_str());
+    return 1;
+  }
   std::printf("%s\n", wuxin::dump_record(r.value).c_str());
   return 0;
 }
