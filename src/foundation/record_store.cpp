@@ -135,6 +135,7 @@ struct RecordStore::Impl {
       return;
     }
     if (stopped || kept.contains(rel)) return;
+    failed_ops.erase(rel);
     auto [it, added] = pending.try_emplace(rel);
     it->second = std::move(op);
     if (added) order.push_back(rel);
@@ -169,6 +170,8 @@ struct RecordStore::Impl {
       lock.lock();
       if (!error.empty()) {
         failing.insert(in_flight->first);
+        if (!pending.contains(in_flight->first) && !stopped)
+          failed_ops.insert_or_assign(in_flight->first, std::move(in_flight->second));
         failures.emplace_back(in_flight->first, std::move(error));
         failed_since_flush = true;
       } else {
@@ -244,9 +247,10 @@ struct RecordStore::Impl {
   std::unordered_map<std::string, Op> pending;
   std::optional<std::pair<std::string, Op>> in_flight;  // only the writer changes its Op
   std::vector<std::pair<std::string, std::string>> failures;
-  std::unordered_set<std::string> failing;  // files whose latest write failed
-  std::unordered_set<std::string> kept;     // never written over again in this run
-  bool stopped = false;                     // nothing is written any more
+  std::unordered_set<std::string> failing;         // files whose latest write failed
+  std::unordered_set<std::string> kept;            // never written over again in this run
+  std::unordered_map<std::string, Op> failed_ops;  // content of failed writes, for a retry
+  bool stopped = false;                            // nothing is written any more
   bool failed_since_flush = false;
   bool stopping = false;
 
@@ -345,6 +349,18 @@ void RecordStore::stop_writing() {
   impl_->stopped = true;
   impl_->pending.clear();
   impl_->order.clear();
+  impl_->failed_ops.clear();
+}
+
+void RecordStore::retry_failed() {
+  std::unique_lock lock(impl_->mutex);
+  if (impl_->failed_ops.empty()) return;
+  for (auto& [rel, op] : impl_->failed_ops) {
+    if (impl_->pending.try_emplace(rel, std::move(op)).second) impl_->order.push_back(rel);
+  }
+  impl_->failed_ops.clear();
+  lock.unlock();
+  impl_->work_cv.notify_one();
 }
 
 bool RecordStore::is_kept(const std::string& rel) const {

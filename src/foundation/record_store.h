@@ -70,8 +70,9 @@ class RecordText {
 // subdirectories are created before the first write into them.
 //
 // A failed write leaves the previous file in place and is reported twice: flush() returns
-// false and poll() hands it to the failure listener. Its content is dropped, so reads return
-// what the disk holds until a later save of that file succeeds.
+// false and poll() hands it to the failure listener. Reads return what the disk holds until a
+// later save of that file succeeds; the failed content is kept for retry_failed(), unless a
+// newer save of the file replaces it.
 //
 // A record is never written over for the rest of the run once it was found unreadable, or
 // damaged and impossible to move aside: later writes and removals of it are dropped, since
@@ -113,6 +114,8 @@ class RecordStore {
   bool is_kept(const std::string& rel) const;
   // Whether some file's latest write attempt failed (and none has succeeded since).
   bool writes_failing() const;
+  // Queues again the content of every write that failed and was not replaced since.
+  void retry_failed();
 
   // Listeners are called on the thread that calls read() or poll(), never on the writer thread.
   void set_damage_listener(std::function<void(const SetAside&)> fn);

@@ -91,18 +91,27 @@ Game::Game(GameOptions options)
     unreadable_told_ = true;
     emit signal_bus_->show_info_dia(unreadable_record_notice(rel, why), QStringLiteral("T9"));
   });
-  // Saves go on being retried by the owners' next writes; the player hears once when writes
-  // start failing, and again only if they fail anew after all of them succeeded once more.
+  // The player hears once when writes start failing, and again only if they fail anew after
+  // every file was saved once more; the retries in between are quiet.
   records_->set_failure_listener([this](const std::string& rel, const std::string& what) {
-    qWarning("record write failed: %s: %s", rel.c_str(), what.c_str());
+    // Retries fail again every period while the fault lasts: each file is logged once a spell.
+    if (write_failures_logged_.insert(rel).second)
+      qWarning("record write failed: %s: %s", rel.c_str(), what.c_str());
     if (write_failure_told_) return;
     write_failure_told_ = true;
     emit signal_bus_->show_info_dia(write_failed_notice(), QStringLiteral("T9"));
   });
   record_poll_ = clock_.on_frame([this] {
     records_->poll();
-    if (write_failure_told_ && !records_->writes_failing()) write_failure_told_ = false;
+    if (write_failure_told_ && !records_->writes_failing()) {
+      write_failure_told_ = false;
+      write_failures_logged_.clear();
+    }
   });
+  // What could not be saved is tried again with the periodic save, so a disk that has room
+  // again gets the latest of every record, changed since or not.
+  QObject::connect(global_.get(), &Global::save_total_game, global_.get(),
+                   [this] { records_->retry_failed(); });
 
   tap_link_ =
       std::make_unique<TapLink>(*signal_bus_, std::move(options.tap_plugin), options.is_android);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -99,6 +100,7 @@ class Game {
   bool damage_told_ = false;
   bool unreadable_told_ = false;
   bool write_failure_told_ = false;
+  std::set<std::string> write_failures_logged_;
 };
 
 }  // namespace wuxin

@@ -438,6 +438,32 @@ TEST_F(RecordStoreTest, WritesFailingLastsUntilEveryFailedFileWasWrittenAgain) {
   EXPECT_FALSE(store.writes_failing());
 }
 
+// A disk that had no room keeps nothing of a failed save; once it has, a retry writes the
+// latest content of each file that failed, and never older content over a newer save.
+TEST_F(RecordStoreTest, FailedContentIsWrittenByARetryUnlessANewerSaveReplacedIt) {
+  auto ops = std::make_shared<FaultyFileOps>();
+  RecordStore store(dir.path(), test_pass_phrase, ops);
+  ops->fill_disk = true;
+  store.write("a.sav", record(1));
+  store.write("b.sav", record(1));
+  EXPECT_FALSE(store.flush());
+  store.retry_failed();
+  EXPECT_FALSE(store.flush());  // still full: failed again, still kept
+  ops->fill_disk = false;
+  store.write("b.sav", record(2));
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(read_back("a.sav").status, ReadStatus::missing);  // nothing retries by itself
+  store.retry_failed();
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(read_back("a.sav").value, record(1));
+  EXPECT_EQ(read_back("b.sav").value, record(2));
+  EXPECT_FALSE(store.writes_failing());
+  ops->take_calls(dir.path());
+  store.retry_failed();
+  EXPECT_TRUE(store.flush());
+  EXPECT_TRUE(ops->take_calls(dir.path()).empty());  // nothing left to retry
+}
+
 TEST_F(RecordStoreTest, AfterStopWritingNothingReachesTheDisk) {
   { open().write("GlobalGameData.sav", record(1)); }
   const std::string before = read_bytes(dir.path() / "GlobalGameData.sav");

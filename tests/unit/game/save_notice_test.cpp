@@ -55,7 +55,7 @@ struct SaveNotices : ::testing::Test {
     QObject::connect(&game->signal_bus(), &SignalBus::show_info_dia,
                      [this](const QString& info, const QString&) { notices << info; });
   }
-  // One periodic save's worth: a write, then the frames that deliver its outcome.
+  // A periodic save's worth: a write, then the frames that deliver its outcome.
   void save(int n) {
     game->records().write("刀锯狱.sav", Json{{"n", n}});
     game->records().flush();
@@ -69,10 +69,17 @@ TEST_F(SaveNotices, AFullDiskIsToldOnceAndAgainOnlyAfterWritesRecovered) {
   disk->full = true;
   for (int n = 1; n <= 20; ++n) save(n);  // 36 s of periodic saves
   EXPECT_EQ(notices, QStringList{Game::write_failed_notice()});
+  // The global save changed only while the disk was full; the periodic save's retry writes it.
+  game->global().is_first_load_game = false;
+  game->global().money_num = 7;
+  game->global().save_game();
+  EXPECT_FALSE(game->records().flush());
   disk->full = false;
+  emit game->global().save_total_game();
   save(21);
-  save(22);
   EXPECT_EQ(notices.size(), 1);
+  ASSERT_TRUE(game->records().read(Global::file_name).found());
+  EXPECT_EQ(game->records().read(Global::file_name).value["money_num"], 7);
   disk->full = true;
   save(23);
   save(24);
