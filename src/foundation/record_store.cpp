@@ -66,6 +66,7 @@ TextRead read_disk_text(FileOps& fs, const SaveCipher& cipher, const std::filesy
     // no memory, a file where a folder belongs) says nothing of the record itself.
     if (ec == not_a_regular_file() || ec == std::errc::file_too_large) {
       t.status = ReadStatus::damaged;
+      t.error = ec;
       t.what = ec.message();
       return t;
     }
@@ -301,7 +302,11 @@ TextRead RecordStore::read_text(const std::string& rel, OnDamage on_damage) {
 
 void RecordStore::answer(const std::string& rel, ReadStatus status, const std::string& what,
                          std::error_code error, OnDamage on_damage) {
-  if (status == ReadStatus::damaged && on_damage == OnDamage::set_aside) set_aside(rel, what);
+  // A folder or FIFO in a record's place would make every later write of it fail: it goes
+  // aside even for owners that take damage for an empty record.
+  if (status == ReadStatus::damaged &&
+      (on_damage == OnDamage::set_aside || error == not_a_regular_file()))
+    set_aside(rel, what);
   if (status == ReadStatus::unreadable) report_unreadable(rel, error);
 }
 

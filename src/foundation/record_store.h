@@ -22,14 +22,15 @@ enum class ReadStatus { missing, ok, damaged, unreadable };
 // What a reader wants done with a file that exists but does not authenticate or parse.
 enum class OnDamage {
   set_aside,       // move it to "<name>.corrupt" and tell the damage listener (most records)
-  treat_as_empty,  // leave it to be replaced by the next write, say nothing (shop stock)
+  treat_as_empty,  // leave it to be replaced by the next write, say nothing (shop stock);
+                   // anything but a plain file is still set aside
 };
 
 struct RecordRead {
   ReadStatus status = ReadStatus::missing;
   Json value;             // the record when status is ok
   std::string what;       // why it is damaged or unreadable, for logs and the wuxin-save tool
-  std::error_code error;  // why it is unreadable
+  std::error_code error;  // why it is unreadable, or not_a_regular_file() when damaged so
   bool found() const { return status == ReadStatus::ok; }
 };
 

@@ -163,6 +163,7 @@ TEST_F(RecordStoreTest, AFifoOrAFolderNamedLikeARecordIsSetAsideWithoutWaiting) 
   const fs::path fifo = dir.path() / "info/playerInfo.sav";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   fs::create_directories(dir.path() / "GlobalGameData.sav/inside");
+  fs::create_directories(dir.path() / "info/shop1.sav");
 
   RecordStore store = open();
   std::vector<std::string> told;
@@ -184,10 +185,15 @@ TEST_F(RecordStoreTest, AFifoOrAFolderNamedLikeARecordIsSetAsideWithoutWaiting) 
                                             "GlobalGameData.sav.corrupt"}));
   EXPECT_TRUE(fs::is_fifo(dir.path() / "info/playerInfo.sav.corrupt"));
   EXPECT_TRUE(fs::is_directory(dir.path() / "GlobalGameData.sav.corrupt/inside"));
+  // Even where damage counts as an empty record: a folder would fail every later write.
+  EXPECT_EQ(store.read("info/shop1.sav", OnDamage::treat_as_empty).status, ReadStatus::damaged);
+  EXPECT_TRUE(fs::is_directory(dir.path() / "info/shop1.sav.corrupt"));
+  store.write("info/shop1.sav", Json::array());
 
   store.write("GlobalGameData.sav", record(1));
   EXPECT_TRUE(store.flush());
   EXPECT_EQ(read_back("GlobalGameData.sav").value, record(1));
+  EXPECT_EQ(read_back("info/shop1.sav").value, Json::array());
 }
 
 // Only a file read whole can be known to be damaged. One that cannot be read now may hold all
