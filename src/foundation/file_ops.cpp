@@ -13,7 +13,13 @@ namespace {
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
-// Closes on every path; a failing close after a write can mean the data did not land.
+class FileOpsCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "wuxin.file_ops"; }
+  std::string message(int) const override { return "not a regular file"; }
+};
+
+// Closes on every path of a read.
 class Fd {
  public:
   explicit Fd(int fd) : fd_(fd) {}
@@ -24,44 +30,42 @@ class Fd {
   }
   int get() const { return fd_; }
   bool ok() const { return fd_ >= 0; }
-  std::error_code close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 ? std::error_code() : last_error();
-  }
 
  private:
   int fd_;
 };
 
-std::error_code sync_path(const std::filesystem::path& p, int flags) {
-  Fd fd(::open(p.c_str(), flags | O_CLOEXEC));
-  if (!fd.ok()) return last_error();
-  if (::fsync(fd.get()) != 0) return last_error();
-  return fd.close();
-}
-
 }  // namespace
 
-std::error_code FileOps::write_file(const std::filesystem::path& file, std::string_view bytes) {
-  Fd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-  if (!fd.ok()) return last_error();
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd.get(), p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return last_error();
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return fd.close();
+std::error_code not_a_regular_file() {
+  static const FileOpsCategory category;
+  return {1, category};
 }
 
-std::error_code FileOps::sync_file(const std::filesystem::path& file) {
-  return sync_path(file, O_RDONLY);
+std::error_code FileOps::open_write(const std::filesystem::path& file, int& fd) {
+  fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  return fd >= 0 ? std::error_code() : last_error();
+}
+
+std::error_code FileOps::write(int fd, const char* data, std::size_t size, std::size_t& written) {
+  written = 0;
+  for (;;) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n >= 0) {
+      written = static_cast<std::size_t>(n);
+      return {};
+    }
+    if (errno != EINTR) return last_error();
+  }
+}
+
+std::error_code FileOps::sync(int fd) {
+  return ::fsync(fd) == 0 ? std::error_code() : last_error();
+}
+
+std::error_code FileOps::close(int fd) {
+  // Linux releases the descriptor even when close fails, so it is never retried.
+  return ::close(fd) == 0 ? std::error_code() : last_error();
 }
 
 std::error_code FileOps::rename(const std::filesystem::path& from,
@@ -70,17 +74,21 @@ std::error_code FileOps::rename(const std::filesystem::path& from,
 }
 
 std::error_code FileOps::sync_dir(const std::filesystem::path& dir) {
-  return sync_path(dir, O_RDONLY | O_DIRECTORY);
+  Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.ok()) return last_error();
+  return ::fsync(fd.get()) == 0 ? std::error_code() : last_error();
 }
 
 std::error_code FileOps::read_file(const std::filesystem::path& file, std::size_t max_bytes,
                                    std::string& out) {
   out.clear();
-  Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever. The type
+  // is then checked on what was opened, so nothing can be swapped in between.
+  Fd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.ok()) return last_error();
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return last_error();
-  if (!S_ISREG(st.st_mode)) return std::make_error_code(std::errc::invalid_argument);
+  if (!S_ISREG(st.st_mode)) return not_a_regular_file();
   if (static_cast<std::uint64_t>(st.st_size) > max_bytes) {
     return std::make_error_code(std::errc::file_too_large);
   }
@@ -91,6 +99,7 @@ std::error_code FileOps::read_file(const std::filesystem::path& file, std::size_
     const ssize_t n = ::read(fd.get(), out.data() + got, out.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
+      out.clear();
       return last_error();
     }
     if (n == 0) break;

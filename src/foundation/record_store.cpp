@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -61,7 +62,16 @@ TextRead read_disk_text(FileOps& fs, const SaveCipher& cipher, const std::filesy
   std::string raw;
   if (const auto ec = fs.read_file(file, max_file_bytes, raw)) {
     if (ec == std::errc::no_such_file_or_directory) return t;
-    t.status = ReadStatus::damaged;
+    // Only what is known to be no record of ours is damage. Anything else (permission, I/O,
+    // no memory, a file where a folder belongs) says nothing of the record itself.
+    if (ec == not_a_regular_file() || ec == std::errc::file_too_large) {
+      t.status = ReadStatus::damaged;
+      t.error = ec;
+      t.what = ec.message();
+      return t;
+    }
+    t.status = ReadStatus::unreadable;
+    t.error = ec;
     t.what = "cannot be read: " + ec.message();
     return t;
   }
@@ -79,8 +89,12 @@ RecordRead read_disk(FileOps& fs, const SaveCipher& cipher, const std::filesyste
                      const std::string& rel) {
   const TextRead t = read_disk_text(fs, cipher, file, rel);
   if (t.status == ReadStatus::missing) return {};
-  if (t.status == ReadStatus::damaged) return damaged(t.what);
-  return from_text(t.text);
+  if (t.status == ReadStatus::ok) return from_text(t.text);
+  RecordRead r;
+  r.status = t.status;
+  r.what = t.what;
+  r.error = t.error;
+  return r;
 }
 
 struct Op {
@@ -121,6 +135,8 @@ struct RecordStore::Impl {
       failed_since_flush = true;
       return;
     }
+    if (stopped || kept.contains(rel)) return;
+    failed_ops.erase(rel);
     auto [it, added] = pending.try_emplace(rel);
     it->second = std::move(op);
     if (added) order.push_back(rel);
@@ -154,8 +170,13 @@ struct RecordStore::Impl {
       }
       lock.lock();
       if (!error.empty()) {
+        failing.insert(in_flight->first);
+        if (!pending.contains(in_flight->first) && !stopped)
+          failed_ops.insert_or_assign(in_flight->first, std::move(in_flight->second));
         failures.emplace_back(in_flight->first, std::move(error));
         failed_since_flush = true;
+      } else {
+        failing.erase(in_flight->first);
       }
       in_flight.reset();
       if (order.empty()) idle_cv.notify_all();
@@ -185,14 +206,31 @@ struct RecordStore::Impl {
       if (const auto ec = fs->sync_dir(dir.parent_path()))
         return failed("syncing the parent folder of", ec);
     }
+    // In the record's own folder, so the rename below cannot cross file systems.
     auto tmp = target;
     tmp += ".tmp";
     const auto abandon = [&](const char* step, std::error_code ec) {
       fs->remove(tmp);
       return failed(step, ec);
     };
-    if (const auto ec = fs->write_file(tmp, sealed)) return abandon("writing", ec);
-    if (const auto ec = fs->sync_file(tmp)) return abandon("syncing", ec);
+    int fd = -1;
+    if (const auto ec = fs->open_write(tmp, fd)) return abandon("writing", ec);
+    const auto abandon_open = [&](const char* step, std::error_code ec) {
+      fs->close(fd);
+      return abandon(step, ec);
+    };
+    for (std::size_t done = 0; done < sealed.size();) {
+      std::size_t n = 0;
+      if (const auto ec = fs->write(fd, sealed.data() + done, sealed.size() - done, n))
+        return abandon_open("writing", ec);
+      // A write that makes no progress would loop for ever; the disk is as good as full.
+      if (n == 0 || n > sealed.size() - done)
+        return abandon_open("writing", std::make_error_code(std::errc::io_error));
+      done += n;
+    }
+    // The same descriptor that wrote: a write-back error is only sure to show on it.
+    if (const auto ec = fs->sync(fd)) return abandon_open("syncing", ec);
+    if (const auto ec = fs->close(fd)) return abandon("closing", ec);
     if (const auto ec = fs->rename(tmp, target)) return abandon("replacing", ec);
     // The new content is in place; only its durability across a power cut is in doubt.
     if (const auto ec = fs->sync_dir(dir)) return failed("syncing the folder of", ec);
@@ -210,10 +248,15 @@ struct RecordStore::Impl {
   std::unordered_map<std::string, Op> pending;
   std::optional<std::pair<std::string, Op>> in_flight;  // only the writer changes its Op
   std::vector<std::pair<std::string, std::string>> failures;
+  std::unordered_set<std::string> failing;         // files whose latest write failed
+  std::unordered_set<std::string> kept;            // never written over again in this run
+  std::unordered_map<std::string, Op> failed_ops;  // content of failed writes, for a retry
+  bool stopped = false;                            // nothing is written any more
   bool failed_since_flush = false;
   bool stopping = false;
 
-  std::function<void(const std::string&)> damage_listener;
+  std::function<void(const SetAside&)> damage_listener;
+  std::function<void(const std::string&, std::error_code)> unreadable_listener;
   std::function<void(const std::string&, const std::string&)> failure_listener;
 
   std::thread writer;  // last, so it starts once everything above exists
@@ -235,7 +278,7 @@ RecordRead RecordStore::read(const std::string& rel, OnDamage on_damage) {
     return from_text(op->kind == Op::Kind::lazy ? op->lazy->text() : op->text);
   }
   RecordRead r = read_disk(*impl_->fs, impl_->cipher, impl_->file_of(rel), rel);
-  if (r.status == ReadStatus::damaged && on_damage == OnDamage::set_aside) set_aside(rel, r.what);
+  answer(rel, r.status, r.what, r.error, on_damage);
   return r;
 }
 
@@ -253,17 +296,86 @@ TextRead RecordStore::read_text(const std::string& rel, OnDamage on_damage) {
     return t;
   }
   t = read_disk_text(*impl_->fs, impl_->cipher, impl_->file_of(rel), rel);
-  if (t.status == ReadStatus::damaged && on_damage == OnDamage::set_aside) set_aside(rel, t.what);
+  answer(rel, t.status, t.what, t.error, on_damage);
   return t;
 }
 
-// Kept for support, and out of the way so the owner's next save does not overwrite it.
-void RecordStore::set_aside(const std::string& rel, std::string& what) {
+void RecordStore::answer(const std::string& rel, ReadStatus status, const std::string& what,
+                         std::error_code error, OnDamage on_damage) {
+  // A folder or FIFO in a record's place would make every later write of it fail: it goes
+  // aside even for owners that take damage for an empty record.
+  if (status == ReadStatus::damaged &&
+      (on_damage == OnDamage::set_aside || error == not_a_regular_file()))
+    set_aside(rel, what);
+  if (status == ReadStatus::unreadable) report_unreadable(rel, error);
+}
+
+void RecordStore::report_damaged(const std::string& rel, const std::string& what) {
+  if (is_record_path(rel)) set_aside(rel, what);
+}
+
+// Kept for support, and out of the way so the owner's next save does not overwrite it. Earlier
+// copies stay: the first free name of "<name>.corrupt", "<name>.corrupt.1", ... is taken.
+void RecordStore::set_aside(const std::string& rel, const std::string& what) {
+  constexpr int max_copies = 1000;
+  FileOps& fs = *impl_->fs;
   const auto file = impl_->file_of(rel);
-  auto aside = file;
-  aside += ".corrupt";
-  if (const auto ec = impl_->fs->rename(file, aside)) what += "; not set aside: " + ec.message();
-  if (impl_->damage_listener) impl_->damage_listener(rel);
+  SetAside report{rel, what, {}, {}};
+  for (int n = 0;; ++n) {
+    if (n == max_copies) {
+      report.not_moved = std::make_error_code(std::errc::file_exists);
+      break;
+    }
+    const std::string suffix = n == 0 ? ".corrupt" : ".corrupt." + std::to_string(n);
+    auto aside = file;
+    aside += suffix;
+    if (fs.exists(aside)) continue;
+    report.not_moved = fs.rename(file, aside);
+    if (!report.not_moved) report.kept_as = rel + suffix;
+    break;
+  }
+  if (report.not_moved) {
+    const std::lock_guard lock(impl_->mutex);
+    impl_->kept.insert(rel);
+  }
+  if (impl_->damage_listener) impl_->damage_listener(report);
+}
+
+void RecordStore::report_unreadable(const std::string& rel, std::error_code why) {
+  {
+    const std::lock_guard lock(impl_->mutex);
+    if (!impl_->kept.insert(rel).second) return;
+  }
+  if (impl_->unreadable_listener) impl_->unreadable_listener(rel, why);
+}
+
+void RecordStore::stop_writing() {
+  const std::lock_guard lock(impl_->mutex);
+  impl_->stopped = true;
+  impl_->pending.clear();
+  impl_->order.clear();
+  impl_->failed_ops.clear();
+}
+
+void RecordStore::retry_failed() {
+  std::unique_lock lock(impl_->mutex);
+  if (impl_->failed_ops.empty()) return;
+  for (auto& [rel, op] : impl_->failed_ops) {
+    if (impl_->pending.try_emplace(rel, std::move(op)).second) impl_->order.push_back(rel);
+  }
+  impl_->failed_ops.clear();
+  lock.unlock();
+  impl_->work_cv.notify_one();
+}
+
+bool RecordStore::is_kept(const std::string& rel) const {
+  const std::lock_guard lock(impl_->mutex);
+  return impl_->stopped || impl_->kept.contains(rel);
+}
+
+bool RecordStore::writes_failing() const {
+  const std::lock_guard lock(impl_->mutex);
+  return !impl_->failing.empty();
 }
 
 bool RecordStore::exists(const std::string& rel) {
@@ -294,8 +406,13 @@ bool RecordStore::flush() {
   return !std::exchange(impl_->failed_since_flush, false);
 }
 
-void RecordStore::set_damage_listener(std::function<void(const std::string& rel)> fn) {
+void RecordStore::set_damage_listener(std::function<void(const SetAside&)> fn) {
   impl_->damage_listener = std::move(fn);
+}
+
+void RecordStore::set_unreadable_listener(
+    std::function<void(const std::string& rel, std::error_code)> fn) {
+  impl_->unreadable_listener = std::move(fn);
 }
 
 void RecordStore::set_failure_listener(

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "foundation/json_record.h"
 
@@ -13,18 +14,23 @@ namespace wuxin {
 class FileOps;
 class SaveCipher;
 
-enum class ReadStatus { missing, ok, damaged };
+// damaged: the file was read whole and does not authenticate or parse, or it is no plain file.
+// unreadable: the file could not be read right now (permission, I/O error, no memory, ...);
+// nothing is known of its content, so it is left alone.
+enum class ReadStatus { missing, ok, damaged, unreadable };
 
 // What a reader wants done with a file that exists but does not authenticate or parse.
 enum class OnDamage {
-  set_aside,       // rename it to "<name>.corrupt" and tell the damage listener (most records)
-  treat_as_empty,  // leave it to be replaced by the next write, say nothing (log, shop stock)
+  set_aside,       // move it to "<name>.corrupt" and tell the damage listener (most records)
+  treat_as_empty,  // leave it to be replaced by the next write, say nothing (shop stock);
+                   // anything but a plain file is still set aside
 };
 
 struct RecordRead {
   ReadStatus status = ReadStatus::missing;
-  Json value;        // the record when status is ok
-  std::string what;  // why it is damaged, for logs and the wuxin-save tool
+  Json value;             // the record when status is ok
+  std::string what;       // why it is damaged or unreadable, for logs and the wuxin-save tool
+  std::error_code error;  // why it is unreadable, or not_a_regular_file() when damaged so
   bool found() const { return status == ReadStatus::ok; }
 };
 
@@ -34,7 +40,16 @@ struct TextRead {
   ReadStatus status = ReadStatus::missing;
   std::string text;
   std::string what;
+  std::error_code error;
   bool found() const { return status == ReadStatus::ok; }
+};
+
+// What became of a damaged record.
+struct SetAside {
+  std::string rel;
+  std::string what;           // why it is damaged
+  std::string kept_as;        // where it was moved ("info/playerInfo.sav.corrupt.1"); empty if not
+  std::error_code not_moved;  // why it could not be moved; it is then left where it was
 };
 
 // Text of a record built on the writer thread, for records too large to copy on every save
@@ -56,8 +71,13 @@ class RecordText {
 // subdirectories are created before the first write into them.
 //
 // A failed write leaves the previous file in place and is reported twice: flush() returns
-// false and poll() hands it to the failure listener. Its content is dropped, so reads return
-// what the disk holds until a later save of that file succeeds.
+// false and poll() hands it to the failure listener. Reads return what the disk holds until a
+// later save of that file succeeds; the failed content is kept for retry_failed(), unless a
+// newer save of the file replaces it.
+//
+// A record is never written over for the rest of the run once it was found unreadable, or
+// damaged and impossible to move aside: later writes and removals of it are dropped, since
+// what is on disk may be all that is left of the player's progress.
 //
 // One store is used from one thread (the main thread); read_file() from any.
 class RecordStore {
@@ -83,8 +103,24 @@ class RecordStore {
   // Waits until every queued write is on disk. False if any write since the last flush failed.
   bool flush();
 
+  // For owners that parse the text themselves: the text of rel does not parse. Moves the file
+  // aside and tells the damage listener, as read() does.
+  void report_damaged(const std::string& rel, const std::string& what);
+  // rel could not be read for a reason that says nothing of its content: it is kept from
+  // being written over and the unreadable listener is told (once per file).
+  void report_unreadable(const std::string& rel, std::error_code why);
+  // Drops every later write and removal, for the rest of the store's life (a world that could
+  // not be read must not be replaced piecemeal by a new one).
+  void stop_writing();
+  bool is_kept(const std::string& rel) const;
+  // Whether some file's latest write attempt failed (and none has succeeded since).
+  bool writes_failing() const;
+  // Queues again the content of every write that failed and was not replaced since.
+  void retry_failed();
+
   // Listeners are called on the thread that calls read() or poll(), never on the writer thread.
-  void set_damage_listener(std::function<void(const std::string& rel)> fn);
+  void set_damage_listener(std::function<void(const SetAside&)> fn);
+  void set_unreadable_listener(std::function<void(const std::string& rel, std::error_code)> fn);
   void set_failure_listener(
       std::function<void(const std::string& rel, const std::string& what)> fn);
   // Delivers write failures reported by the writer thread since the last poll.
@@ -96,7 +132,10 @@ class RecordStore {
 
  private:
   struct Impl;
-  void set_aside(const std::string& rel, std::string& what);
+  void set_aside(const std::string& rel, const std::string& what);
+  // After a read from disk: sets aside or keeps the file as its status asks.
+  void answer(const std::string& rel, ReadStatus status, const std::string& what,
+              std::error_code error, OnDamage on_damage);
   std::filesystem::path root_;
   std::unique_ptr<Impl> impl_;
 };

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <system_error>
 
 #include <QString>
 
@@ -72,7 +74,12 @@ class Game {
 
   // Text of the one notice shown when a damaged record is set aside.
   static const QString& damaged_record_notice();
+  // ... and when it could not be moved aside (a read-only folder): it is left as it is.
+  static const QString& damaged_record_kept_notice();
   static const QString& write_failed_notice();
+  // The notice of a record that cannot be read now, naming why.
+  static QString unreadable_record_notice(const std::string& rel, std::error_code why);
+  static QString read_error_reason(std::error_code why);
 
  private:
   Clock clock_;
@@ -91,6 +98,9 @@ class Game {
   QString dialogue_root_;
   FrameSubscription record_poll_;
   bool damage_told_ = false;
+  bool unreadable_told_ = false;
+  bool write_failure_told_ = false;
+  std::set<std::string> write_failures_logged_;
 };
 
 }  // namespace wuxin

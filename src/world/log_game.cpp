@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
 
 #include <simdjson.h>
 
@@ -85,14 +86,16 @@ QString utf8(std::string_view v) {
 }
 
 // The log can hold many thousands of entries, so it is read with a fast parser straight into
-// entries instead of through a JSON tree. Later keys win, as in every record.
-std::map<std::int64_t, LogEntry> parse_log(const std::string& text) {
-  std::map<std::int64_t, LogEntry> out;
+// entries instead of through a JSON tree. Later keys win, as in every record. Returns the
+// parser's error when the text is no JSON object: the log is then damaged, unless the parser
+// only ran out of memory.
+simdjson::error_code parse_log(const std::string& text, std::map<std::int64_t, LogEntry>& out) {
   simdjson::dom::parser parser;
-  if (parser.allocate(text.size() + 1, max_record_depth) != simdjson::SUCCESS) return out;
+  if (const auto e = parser.allocate(text.size() + 1, max_record_depth); e != simdjson::SUCCESS)
+    return e;
   const simdjson::padded_string padded(text);
   simdjson::dom::object top;
-  if (parser.parse(padded).get(top) != simdjson::SUCCESS) return out;
+  if (const auto e = parser.parse(padded).get(top); e != simdjson::SUCCESS) return e;
   for (const auto field : top) {
     const auto number = parse_whole_key(field.key);
     simdjson::dom::object obj;
@@ -116,7 +119,7 @@ std::map<std::int64_t, LogEntry> parse_log(const std::string& text) {
     }
     out[*number] = std::move(e);
   }
-  return out;
+  return simdjson::SUCCESS;
 }
 
 }  // namespace
@@ -144,8 +147,18 @@ bool LogGame::load_log() {
   has_load_ = true;
   all_log_.clear();
   logNum_ = 0;
-  const TextRead read = store_.read_text(file_name, OnDamage::treat_as_empty);
-  if (read.found()) all_log_ = parse_log(read.text);
+  // A damaged log is set aside like every other record and a new one begins; one that cannot
+  // be read now is left alone by the store, and the entries of this run stay in memory.
+  const TextRead read = store_.read_text(file_name);
+  if (read.found()) {
+    if (const auto e = parse_log(read.text, all_log_); e != simdjson::SUCCESS) {
+      all_log_.clear();
+      if (e == simdjson::MEMALLOC)
+        store_.report_unreadable(file_name, std::make_error_code(std::errc::not_enough_memory));
+      else
+        store_.report_damaged(file_name, simdjson::error_message(e));
+    }
+  }
   if (!all_log_.empty()) logNum_ = all_log_.rbegin()->first + 1;
   rebuild_text();
   return read.status != ReadStatus::missing;

@@ -35,7 +35,8 @@ class LogGame {
   ~LogGame();
 
   void add_log(const QString& log_main, const QString& log_type, const QString& log_tier);
-  // Reads GameLog.sav (an unreadable file counts as an empty log). True if the file exists.
+  // Reads GameLog.sav. A damaged file is set aside and counts as an empty log. True if the
+  // file exists.
   bool load_log();
   void save_log();
   // Loads unless the log was already read in this run.

@@ -102,6 +102,10 @@ int dump(const Args& a) {
     std::fprintf(stderr, "wuxin-save: %s: damaged (%s)\n", a.operands[0].c_str(), r.what.c_str());
     return 1;
   }
+  if (r.status == wuxin::ReadStatus::unreadable) {
+    std::fprintf(stderr, "wuxin-save: %s: %s\n", a.operands[0].c_str(), r.what.c_str());
+    return 1;
+  }
   std::printf("%s\n", wuxin::dump_record(r.value).c_str());
   return 0;
 }
@@ -127,9 +131,14 @@ bool is_set_aside(const std::string& name) {
                      [](char c) { return c >= '0' && c <= '9'; });
 }
 
+struct Trouble {
+  std::string why;          // empty: the game takes the record
+  bool unreadable = false;  // the game leaves it alone and does not write over it
+};
+
 // Why the game would not take the record at rel, or nothing. Looks at the type before opening
 // anything: a FIFO would block the read.
-std::string trouble_of(const fs::path& dir, const std::string& rel) {
+Trouble trouble_of(const fs::path& dir, const std::string& rel) {
   std::error_code ec;
   const auto type = fs::status(dir / wuxin::path_from_utf8(rel), ec).type();
   if (type == fs::file_type::not_found) return {};  // a dangling link reads as no record
@@ -138,7 +147,8 @@ std::string trouble_of(const fs::path& dir, const std::string& rel) {
   if (type != fs::file_type::regular) return "not a regular file";
   const auto r = wuxin::RecordStore::read_file(dir, rel, wuxin::build::save_pass_phrase);
   if (r.status == wuxin::ReadStatus::ok || r.status == wuxin::ReadStatus::missing) return {};
-  return r.what.empty() ? std::string("damaged") : r.what;
+  return {r.what.empty() ? std::string("damaged") : r.what,
+          r.status == wuxin::ReadStatus::unreadable};
 }
 
 // Checks what the game would read, as the game reads it, and writes nothing.
@@ -158,7 +168,7 @@ int verify(const Args& a, const fs::path& dir) {
   }
 
   const std::set<std::string> expected = expected_records();
-  std::set<std::string> records, damaged, set_aside, leftover, ignored;
+  std::set<std::string> records, damaged, unreadable, set_aside, leftover, ignored;
   for (const std::string folder : {"", "info", "enemy"}) {
     const fs::path at = folder.empty() ? dir : dir / folder;
     if (!folder.empty()) {
@@ -187,10 +197,12 @@ int verify(const Args& a, const fs::path& dir) {
     }
   }
   for (const auto& rel : records) {
-    const std::string why = trouble_of(dir, rel);
-    if (!why.empty()) damaged.insert(rel + " (" + why + ")");
+    const Trouble t = trouble_of(dir, rel);
+    if (!t.why.empty()) (t.unreadable ? unreadable : damaged).insert(rel + " (" + t.why + ")");
   }
   for (const auto& d : damaged) std::printf("damaged: %s\n", d.c_str());
+  // Not damage: the game would leave these where they are.
+  for (const auto& u : unreadable) std::printf("cannot be read: %s\n", u.c_str());
   for (const auto& rel : set_aside) std::printf("set aside: %s\n", rel.c_str());
   for (const auto& rel : leftover) std::printf("left over: %s\n", rel.c_str());
   for (const auto& rel : ignored) std::printf("not read by the game: %s\n", rel.c_str());

@@ -103,7 +103,10 @@ Item {
             id: fade
             NumberAnimation { target: notice; property: "opacity"; from: 0; to: 1; duration: 200 }
             // A hold, not a PauseAnimation: Qt times pauses on the wall clock, not on the frame.
-            NumberAnimation { target: notice; property: "opacity"; to: 1; duration: 1600 }
+            NumberAnimation {
+                target: notice; property: "opacity"; to: 1
+                duration: cover.presenter.notice_ms - 900
+            }
             NumberAnimation { target: notice; property: "opacity"; to: 0; duration: 700 }
         }
         // Every notice has its own serial, so even the same text twice plays again.

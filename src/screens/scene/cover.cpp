@@ -5,8 +5,11 @@
 
 namespace wuxin {
 
-Cover::Cover(SignalBus& bus, QObject* parent)
-    : QObject(parent), bus_(bus), notice_color_(ColorTool::get_color_by_type({}).name()) {
+Cover::Cover(SignalBus& bus, Clock& clock, QObject* parent)
+    : QObject(parent),
+      bus_(bus),
+      notice_color_(ColorTool::get_color_by_type({}).name()),
+      notice_timer_(clock, [this] { emit notice_over(); }) {
   connect(&bus_, &SignalBus::show_dialogue, this, &Cover::show_dialogue_cover);
   connect(&bus_, &SignalBus::show_info_dia, this, &Cover::show_info_dia);
   connect(&bus_, &SignalBus::hide_cover_layer, this, &Cover::hide_cover_layer);
@@ -21,7 +24,10 @@ Cover::Cover(SignalBus& bus, QObject* parent)
   });
 }
 
-void Cover::detach() { disconnect(&bus_, nullptr, this, nullptr); }
+void Cover::detach() {
+  disconnect(&bus_, nullptr, this, nullptr);
+  notice_timer_.stop();
+}
 
 void Cover::show_dialogue_cover() {
   set_dimmed(true);
@@ -33,6 +39,7 @@ void Cover::show_info_dia(const QString& info, const QString& type) {
   notice_ = info;
   notice_color_ = ColorTool::get_color_by_type(type).name();
   ++notice_serial_;
+  notice_timer_.start(notice_time, false);
   emit notice_changed();
 }
 

@@ -3,10 +3,12 @@
 #include <QObject>
 #include <QString>
 
+#include "foundation/timer.h"
 #include "screens/scene/reward_panel.h"
 
 namespace wuxin {
 
+class Clock;
 class SignalBus;
 
 // The cover layer above the scene: the dimming panel of dialogues, the notice line and the
@@ -20,12 +22,15 @@ class Cover : public QObject {
   Q_PROPERTY(QString notice_color READ notice_color NOTIFY notice_changed)
   // Changes with every notice, so the view restarts its show-and-fade even for the same text.
   Q_PROPERTY(int notice_serial READ notice_serial NOTIFY notice_changed)
+  // How long a notice stays on show, fade included.
+  Q_PROPERTY(int notice_ms READ notice_ms CONSTANT)
   Q_PROPERTY(QObject* reward_panel READ reward_panel_object CONSTANT)
  public:
   static constexpr int dialogue_layer = 102;
   static constexpr int notice_layer = 201;
+  static constexpr Micros notice_time = millis(2500);
 
-  explicit Cover(SignalBus& bus, QObject* parent = nullptr);
+  Cover(SignalBus& bus, Clock& clock, QObject* parent = nullptr);
 
   // Stops answering the hub; the scene calls it when the screen is left.
   void detach();
@@ -35,6 +40,9 @@ class Cover : public QObject {
   const QString& notice() const { return notice_; }
   const QString& notice_color() const { return notice_color_; }
   int notice_serial() const { return notice_serial_; }
+  int notice_ms() const { return static_cast<int>(notice_time / 1000); }
+  // From a notice until it has faded out.
+  bool notice_on_show() const { return notice_timer_.is_active(); }
   RewardPanel& reward_panel() { return reward_panel_; }
 
   void show_dialogue_cover();
@@ -45,6 +53,8 @@ class Cover : public QObject {
   void layer_changed();
   void dimmed_changed();
   void notice_changed();
+  // The notice on show has had its full time.
+  void notice_over();
 
  private:
   QObject* reward_panel_object() { return &reward_panel_; }
@@ -58,6 +68,7 @@ class Cover : public QObject {
   QString notice_;
   QString notice_color_;
   int notice_serial_ = 0;
+  Timer notice_timer_;
 };
 
 }  // namespace wuxin

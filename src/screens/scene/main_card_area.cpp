@@ -54,9 +54,17 @@ void MainCardArea::start() {
   Global& global = game_.global();
   global.load_game();
   if (left_ || !global.is_first_load_game) return;
+  opening_due_ = true;
+  if (opening_held_ && opening_held_()) return;
+  begin_opening();
+}
+
+void MainCardArea::begin_opening() {
+  if (left_ || !opening_due_) return;
+  opening_due_ = false;
   game_.log_game().add_log(QStringLiteral("游戏开始."), QStringLiteral("系统"),
                            QStringLiteral("T9"));
-  global.change_main_event(QStringLiteral("刀锯狱"));
+  game_.global().change_main_event(QStringLiteral("刀锯狱"));
 }
 
 void MainCardArea::leave() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,9 @@ class MainCardArea : public QObject, private CardHost {
 
   // Loads the game, or begins a new one in 刀锯狱 (the opening dialogue is raised from here).
   void start();
+  // A new game's opening waits while busy() says so, until begin_opening().
+  void hold_opening_while(std::function<bool()> busy) { opening_held_ = std::move(busy); }
+  void begin_opening();
   // Stops every card and listens to nothing more. For good.
   void leave();
 
@@ -111,6 +115,8 @@ class MainCardArea : public QObject, private CardHost {
   // Between pause_enemy and re_start_enemy (a dialogue or a panel is open), so that cards
   // built meanwhile do not count.
   bool enemies_paused_ = false;
+  bool opening_due_ = false;  // a new game waits for its opening
+  std::function<bool()> opening_held_;
 };
 
 }  // namespace wuxin

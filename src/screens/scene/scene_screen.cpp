@@ -20,7 +20,7 @@ SceneScreen::SceneScreen(Game& game, SceneRouter& router, QObject* parent)
       save_timer_(game.clock(), [this] { emit game_.global().save_total_game(); }) {
   SignalBus& bus = game.signal_bus();
   Global& global = game.global();
-  cover_ = std::make_unique<Cover>(bus);
+  cover_ = std::make_unique<Cover>(bus, game.clock());
   connect(cover_.get(), &Cover::layer_changed, this, &SceneScreen::cover_z_changed);
   // After the cover, so the veil is up before a window opens, and before anything can load
   // the game: a new game opens its first dialogue while loading.
@@ -47,6 +47,10 @@ SceneScreen::SceneScreen(Game& game, SceneRouter& router, QObject* parent)
   main_card_area_ = std::make_unique<MainCardArea>(game, router, game.audio());
   connect(main_card_area_.get(), &MainCardArea::open_log_screen, log_screen_.get(),
           &LogScreen::show);
+  // A notice raised while the game loads (a damaged or unreadable save) is read before a new
+  // game's opening covers the scene.
+  main_card_area_->hold_opening_while([this] { return cover_->notice_on_show(); });
+  connect(cover_.get(), &Cover::notice_over, main_card_area_.get(), &MainCardArea::begin_opening);
 
   // Any change of screen retires this scene, a fresh game scene included: the host keeps it
   // alive a little longer, and it must not keep saving or answering in the meantime.

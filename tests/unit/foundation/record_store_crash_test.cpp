@@ -39,23 +39,36 @@ bool whole(const Json& v) {
   return round >= 0 && n >= 0 && v == record(round, n);
 }
 
+constexpr std::int64_t flush_every = 8;
+
 // Saves every record in a loop until killed. Runs in the forked child: the store (and its
-// thread) is made only after the fork.
+// thread) is made only after the fork. Every flush_every rounds it flushes and tells the parent
+// which round is on disk (8 bytes, one write: a pipe never splits it).
 [[noreturn]] void save_forever(const std::filesystem::path& root, std::int64_t round,
-                               int started_fd) {
+                               int flushed_fd) {
   {
     RecordStore store(root, test_pass_phrase);
     for (std::int64_t n = 1;; ++n) {
       for (const auto& rel : rels) store.write(rel, record(round, n));
-      if (n == 1) {
-        store.flush();
-        const char c = 'x';
-        if (::write(started_fd, &c, 1) != 1) ::_exit(3);
+      if (n % flush_every == 1) {
+        if (!store.flush()) ::_exit(4);
+        if (::write(flushed_fd, &n, sizeof n) != sizeof n) ::_exit(3);
       }
     }
   }
 }
 
+// The rounds the child said were flushed, in order; empty if it said nothing.
+std::vector<std::int64_t> read_flushed(int fd) {
+  std::vector<std::int64_t> out;
+  std::int64_t n = 0;
+  while (::read(fd, &n, sizeof n) == sizeof n) out.push_back(n);
+  return out;
+}
+
+// Besides being whole, what a restart reads is at least what was flushed before the kill (a
+// store that never replaced a file, or lost flushed content, fails here), and a kill costs at
+// most the saves made since the last flush: the write-behind window.
 TEST(RecordStoreCrash, EveryRecordReadsBackWholeAfterAKillAtAnyMoment) {
   TempDir dir;
   {
@@ -77,22 +90,31 @@ TEST(RecordStoreCrash, EveryRecordReadsBackWholeAfterAKillAtAnyMoment) {
       save_forever(dir.path(), kills + 1, fds[1]);
     }
     ::close(fds[1]);
-    char c = 0;
-    const auto started = ::read(fds[0], &c, 1);
-    ::close(fds[0]);
-    if (started == 1) {
+    std::int64_t first = 0;
+    const auto started = ::read(fds[0], &first, sizeof first);
+    if (started == sizeof first) {
       std::this_thread::sleep_for(std::chrono::microseconds(random.range(0, 15'000)));
     }
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    ASSERT_EQ(started, 1) << "the saving child died on its own, status " << status;
+    ASSERT_EQ(started, static_cast<ssize_t>(sizeof first))
+        << "the saving child died on its own, status " << status;
+    std::vector<std::int64_t> flushed = read_flushed(fds[0]);
+    ::close(fds[0]);
+    flushed.insert(flushed.begin(), first);
+    const std::int64_t last_flushed = flushed.back();
 
     for (const auto& rel : rels) {
       kills_mid_write += std::filesystem::exists(dir.path() / (rel + ".tmp")) ? 1 : 0;
       const auto r = RecordStore::read_file(dir.path(), rel, test_pass_phrase);
       ASSERT_EQ(r.status, ReadStatus::ok) << rel << " after kill " << kills << ": " << r.what;
       ASSERT_TRUE(whole(r.value)) << rel << " after kill " << kills;
+      ASSERT_EQ(get_whole(r.value, "round", -1), kills + 1) << rel << " after kill " << kills;
+      const std::int64_t n = get_whole(r.value, "n", -1);
+      ASSERT_GE(n, last_flushed) << rel << " after kill " << kills;
+      // Only saves after the last flush may be lost; none beyond the next flush were made.
+      ASSERT_LE(n, last_flushed + flush_every) << rel << " after kill " << kills;
     }
   }
   RecordProperty("kills", kills);

@@ -1,10 +1,18 @@
 #include "foundation/record_store.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -31,8 +39,9 @@ Json record(int n) {
 class RecordStoreTest : public ::testing::Test {
  protected:
   RecordStore open() { return RecordStore(dir.path(), test_pass_phrase); }
-  RecordRead read_back(const std::string& rel) {
-    return RecordStore::read_file(dir.path(), rel, test_pass_phrase);
+  RecordRead read_back(const std::string& rel) { return read_back_from(dir.path(), rel); }
+  static RecordRead read_back_from(const fs::path& root, const std::string& rel) {
+    return RecordStore::read_file(root, rel, test_pass_phrase);
   }
   TempDir dir;
 };
@@ -110,47 +119,174 @@ const Damage damages[] = {
      }},
 };
 
-TEST_F(RecordStoreTest, DamagedRecordIsSetAsideAndReportedOnce) {
+TEST_F(RecordStoreTest, DamagedRecordIsSetAsideBesideOlderCopiesAndReportedOnce) {
   for (const auto& d : damages) {
     SCOPED_TRACE(d.name);
+    TempDir fresh;
+    const fs::path root = fresh.path();
     {
-      RecordStore store = open();
+      RecordStore store(root, test_pass_phrase);
       store.write("info/playerInfo.sav", record(1));
       store.write("info/goodsInfo.sav", record(2));
     }
-    write_bytes(dir.path() / "info/playerInfo.sav.corrupt", "older damaged copy");
-    d.apply(dir.path());
-    const std::string damaged_bytes = read_bytes(dir.path() / "info/playerInfo.sav");
+    write_bytes(root / "info/playerInfo.sav.corrupt", "older damaged copy");
+    d.apply(root);
+    const std::string damaged_bytes = read_bytes(root / "info/playerInfo.sav");
 
-    RecordStore store = open();
-    std::vector<std::string> told;
-    store.set_damage_listener([&](const std::string& rel) { told.push_back(rel); });
+    RecordStore store(root, test_pass_phrase);
+    std::vector<SetAside> told;
+    store.set_damage_listener([&](const SetAside& a) { told.push_back(a); });
     const auto r = store.read("info/playerInfo.sav");
     EXPECT_EQ(r.status, ReadStatus::damaged);
     EXPECT_FALSE(r.what.empty());
-    EXPECT_EQ(told, std::vector<std::string>{"info/playerInfo.sav"});
-    EXPECT_EQ(read_bytes(dir.path() / "info/playerInfo.sav.corrupt"), damaged_bytes);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rel, "info/playerInfo.sav");
+    EXPECT_EQ(told[0].kept_as, "info/playerInfo.sav.corrupt.1");
+    EXPECT_FALSE(told[0].not_moved);
+    EXPECT_EQ(read_bytes(root / "info/playerInfo.sav.corrupt"), "older damaged copy");
+    EXPECT_EQ(read_bytes(root / "info/playerInfo.sav.corrupt.1"), damaged_bytes);
     EXPECT_EQ(store.read("info/playerInfo.sav").status, ReadStatus::missing);
     EXPECT_EQ(store.read("info/goodsInfo.sav").value, record(2));
     EXPECT_EQ(told.size(), 1u);
+
+    // The owner starts afresh, and its saves go on as usual.
+    store.write("info/playerInfo.sav", record(3));
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(read_back_from(root, "info/playerInfo.sav").value, record(3));
   }
 }
 
+// A FIFO would block an open for reading until some writer came; a directory can be opened.
+// Neither is a record: both are set aside, at once.
+TEST_F(RecordStoreTest, AFifoOrAFolderNamedLikeARecordIsSetAsideWithoutWaiting) {
+  fs::create_directories(dir.path() / "info");
+  const fs::path fifo = dir.path() / "info/playerInfo.sav";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directories(dir.path() / "GlobalGameData.sav/inside");
+  fs::create_directories(dir.path() / "info/shop1.sav");
+
+  RecordStore store = open();
+  std::vector<std::string> told;
+  store.set_damage_listener([&](const SetAside& a) { told.push_back(a.kept_as); });
+  auto reading = std::async(std::launch::async, [&] {
+    RecordRead from_fifo = store.read("info/playerInfo.sav");
+    return std::pair(std::move(from_fifo), store.read("GlobalGameData.sav"));
+  });
+  if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    // Lets the stuck read go, so the test fails instead of hanging.
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+    FAIL() << "reading a FIFO named like a record blocked";
+  }
+  const auto [from_fifo, from_folder] = reading.get();
+  EXPECT_EQ(from_fifo.status, ReadStatus::damaged);
+  EXPECT_EQ(from_folder.status, ReadStatus::damaged);
+  EXPECT_EQ(told, (std::vector<std::string>{"info/playerInfo.sav.corrupt",
+                                            "GlobalGameData.sav.corrupt"}));
+  EXPECT_TRUE(fs::is_fifo(dir.path() / "info/playerInfo.sav.corrupt"));
+  EXPECT_TRUE(fs::is_directory(dir.path() / "GlobalGameData.sav.corrupt/inside"));
+  // Even where damage counts as an empty record: a folder would fail every later write.
+  EXPECT_EQ(store.read("info/shop1.sav", OnDamage::treat_as_empty).status, ReadStatus::damaged);
+  EXPECT_TRUE(fs::is_directory(dir.path() / "info/shop1.sav.corrupt"));
+  store.write("info/shop1.sav", Json::array());
+
+  store.write("GlobalGameData.sav", record(1));
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(read_back("GlobalGameData.sav").value, record(1));
+  EXPECT_EQ(read_back("info/shop1.sav").value, Json::array());
+}
+
+// Only a file read whole can be known to be damaged. One that cannot be read now may hold all
+// of the player's progress: it stays where it is, untouched for the rest of the run.
+TEST_F(RecordStoreTest, ARecordThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
+  const int errors[] = {EACCES, EIO, EMFILE, ENOMEM, ENOTDIR, ELOOP};
+  for (const int e : errors) {
+    SCOPED_TRACE(std::generic_category().message(e));
+    TempDir fresh;
+    { RecordStore(fresh.path(), test_pass_phrase).write("info/playerInfo.sav", record(1)); }
+    const std::string good = read_bytes(fresh.path() / "info/playerInfo.sav");
+
+    auto ops = std::make_shared<FaultyFileOps>();
+    RecordStore store(fresh.path(), test_pass_phrase, ops);
+    int damage_told = 0;
+    std::vector<std::pair<std::string, std::error_code>> told;
+    store.set_damage_listener([&](const SetAside&) { ++damage_told; });
+    store.set_unreadable_listener(
+        [&](const std::string& rel, std::error_code why) { told.emplace_back(rel, why); });
+    ops->read_errno = e;
+    const auto r = store.read("info/playerInfo.sav");
+    EXPECT_EQ(r.status, ReadStatus::unreadable);
+    EXPECT_EQ(r.error, std::error_code(e, std::generic_category()));
+    EXPECT_EQ(store.read_text("info/playerInfo.sav").status, ReadStatus::unreadable);
+    ASSERT_EQ(told.size(), 1u);  // once, however often it is read
+    EXPECT_EQ(told[0].first, "info/playerInfo.sav");
+    EXPECT_EQ(told[0].second.value(), e);
+    EXPECT_EQ(damage_told, 0);
+    EXPECT_TRUE(store.is_kept("info/playerInfo.sav"));
+
+    // The owner started from its defaults; its saves must not replace the real record.
+    store.write("info/playerInfo.sav", record(2));
+    store.remove("info/playerInfo.sav");
+    store.write("info/goodsInfo.sav", record(3));
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(read_bytes(fresh.path() / "info/playerInfo.sav"), good);
+    EXPECT_FALSE(fs::exists(fresh.path() / "info/playerInfo.sav.corrupt"));
+    EXPECT_EQ(read_back_from(fresh.path(), "info/goodsInfo.sav").value, record(3));
+    ops->read_errno = 0;
+    EXPECT_EQ(store.read("info/playerInfo.sav").value, record(1));
+  }
+}
+
+// A real one: "info" is a plain file, so no record below it can even be looked for.
+TEST_F(RecordStoreTest, AFileWhereAFolderBelongsIsNotTakenForDamage) {
+  write_bytes(dir.path() / "info", "not a folder");
+  RecordStore store = open();
+  int damage_told = 0;
+  store.set_damage_listener([&](const SetAside&) { ++damage_told; });
+  const auto r = store.read("info/playerInfo.sav");
+  EXPECT_EQ(r.status, ReadStatus::unreadable);
+  EXPECT_EQ(r.error, std::errc::not_a_directory);
+  EXPECT_EQ(damage_told, 0);
+  EXPECT_EQ(read_bytes(dir.path() / "info"), "not a folder");
+}
+
+// On a read-only folder nothing can be moved: the damaged file is left as it was, said so, and
+// not replaced (it may be worth more to the player than a fresh start).
+TEST_F(RecordStoreTest, ADamagedRecordThatCannotBeMovedIsLeftInPlaceAndSaidSo) {
+  { open().write("info/playerInfo.sav", record(1)); }
+  write_bytes(dir.path() / "info/playerInfo.sav", "damaged");
+  auto ops = std::make_shared<FaultyFileOps>();
+  RecordStore store(dir.path(), test_pass_phrase, ops);
+  std::vector<SetAside> told;
+  store.set_damage_listener([&](const SetAside& a) { told.push_back(a); });
+  ops->fail_rename = true;
+  EXPECT_EQ(store.read("info/playerInfo.sav").status, ReadStatus::damaged);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].not_moved, std::errc::permission_denied);
+  EXPECT_TRUE(told[0].kept_as.empty());
+  ops->fail_rename = false;
+  store.write("info/playerInfo.sav", record(2));
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(read_bytes(dir.path() / "info/playerInfo.sav"), "damaged");
+  EXPECT_FALSE(fs::exists(dir.path() / "info/playerInfo.sav.corrupt"));
+}
+
 TEST_F(RecordStoreTest, DamagedRecordTreatedAsEmptyIsLeftInPlaceSilently) {
-  write_bytes(dir.path() / "GameLog.sav", "not a record at all");
+  fs::create_directories(dir.path() / "info");
+  write_bytes(dir.path() / "info/shop1.sav", "not a record at all");
   RecordStore store = open();
   int told = 0;
-  store.set_damage_listener([&](const std::string&) { ++told; });
-  EXPECT_EQ(store.read("GameLog.sav", OnDamage::treat_as_empty).status, ReadStatus::damaged);
-  EXPECT_EQ(RecordStore::read_file(dir.path(), "GameLog.sav", test_pass_phrase).status,
+  store.set_damage_listener([&](const SetAside&) { ++told; });
+  EXPECT_EQ(store.read("info/shop1.sav", OnDamage::treat_as_empty).status, ReadStatus::damaged);
+  EXPECT_EQ(RecordStore::read_file(dir.path(), "info/shop1.sav", test_pass_phrase).status,
             ReadStatus::damaged);
   EXPECT_EQ(told, 0);
-  EXPECT_EQ(read_bytes(dir.path() / "GameLog.sav"), "not a record at all");
-  EXPECT_FALSE(fs::exists(dir.path() / "GameLog.sav.corrupt"));
+  EXPECT_EQ(read_bytes(dir.path() / "info/shop1.sav"), "not a record at all");
+  EXPECT_FALSE(fs::exists(dir.path() / "info/shop1.sav.corrupt"));
 
-  store.write("GameLog.sav", Json::object());
+  store.write("info/shop1.sav", Json::array());
   EXPECT_TRUE(store.flush());
-  EXPECT_EQ(read_back("GameLog.sav").status, ReadStatus::ok);
+  EXPECT_EQ(read_back("info/shop1.sav").status, ReadStatus::ok);
 }
 
 // A RecordText that notes the thread it was asked on.
@@ -206,14 +342,54 @@ TEST_F(RecordStoreTest, SavesQueuedDuringAWriteCoalesceAndAreReadBeforeTheyLand)
   EXPECT_NE(threads.back(), std::this_thread::get_id());
 }
 
-TEST_F(RecordStoreTest, FailedWriteKeepsTheOldRecordAndIsReported) {
+// The order is what makes a replace survive a crash or a power cut: the new bytes are durable
+// in a file of their own before the name points at them, and the new name is durable after.
+TEST_F(RecordStoreTest, AWriteIsATempFileBesideTheRecordSyncedThenRenamedThenTheFolderSynced) {
+  auto ops = std::make_shared<FaultyFileOps>();
+  RecordStore store(dir.path(), test_pass_phrase, ops);
+  store.write("enemy/小工.sav", record(1));
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(ops->take_calls(dir.path()),
+            (std::vector<std::string>{
+                "mkdir enemy", "sync_dir .", "open enemy/小工.sav.tmp", "write", "sync", "close",
+                "rename enemy/小工.sav.tmp enemy/小工.sav", "sync_dir enemy"}));
+  store.write("enemy/小工.sav", record(2));
+  store.write("GlobalGameData.sav", record(3));
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(
+      ops->take_calls(dir.path()),
+      (std::vector<std::string>{"open enemy/小工.sav.tmp", "write", "sync", "close",
+                                "rename enemy/小工.sav.tmp enemy/小工.sav", "sync_dir enemy",
+                                "open GlobalGameData.sav.tmp", "write", "sync", "close",
+                                "rename GlobalGameData.sav.tmp GlobalGameData.sav", "sync_dir ."}));
+}
+
+// A disk takes what it can: a write may land only part of the bytes, and the rest must follow.
+TEST_F(RecordStoreTest, ShortWritesAreCarriedOnToTheEnd) {
+  auto ops = std::make_shared<FaultyFileOps>();
+  ops->short_writes = 97;
+  RecordStore store(dir.path(), test_pass_phrase, ops);
+  store.write("info/playerInfo.sav", record(1));
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(read_back("info/playerInfo.sav").value, record(1));
+  const auto calls = ops->take_calls(dir.path());
+  EXPECT_GT(std::count(calls.begin(), calls.end(), "write"), 1);
+}
+
+TEST_F(RecordStoreTest, EachFailedStepKeepsARecordReadableAndIsReportedNotTakenForSuccess) {
   const struct {
     const char* name;
     std::atomic<bool> FaultyFileOps::*step;
+    bool renamed;  // the step fails after the new content took the name
   } steps[] = {
-      {"write", &FaultyFileOps::fail_write},
-      {"sync", &FaultyFileOps::fail_sync},
-      {"rename", &FaultyFileOps::fail_rename},
+      {"open", &FaultyFileOps::fail_open, false},
+      {"write", &FaultyFileOps::fail_write, false},
+      {"short write, then no space", &FaultyFileOps::fill_disk, false},
+      {"write that writes nothing", &FaultyFileOps::stall_write, false},
+      {"fsync of the file", &FaultyFileOps::fail_sync, false},
+      {"close", &FaultyFileOps::fail_close, false},
+      {"rename", &FaultyFileOps::fail_rename, false},
+      {"fsync of the folder", &FaultyFileOps::fail_sync_dir, true},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.name);
@@ -225,25 +401,93 @@ TEST_F(RecordStoreTest, FailedWriteKeepsTheOldRecordAndIsReported) {
         [&](const std::string& rel, const std::string& what) { failures.push_back(rel + what); });
     store.write("info/playerInfo.sav", record(1));
     ASSERT_TRUE(store.flush());
+    EXPECT_FALSE(store.writes_failing());
 
     (*ops).*step.step = true;
     store.write("info/playerInfo.sav", record(2));
     EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(store.writes_failing());
     EXPECT_TRUE(failures.empty());  // only poll() delivers
     store.poll();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_TRUE(failures[0].starts_with("info/playerInfo.sav")) << failures[0];
-    EXPECT_EQ(store.read("info/playerInfo.sav").value, record(1));
+    // A restart finds a whole record: the old one, or the new one once it took the name.
+    EXPECT_EQ(read_back_from(fresh.path(), "info/playerInfo.sav").value,
+              step.renamed ? record(2) : record(1));
+    EXPECT_EQ(store.read("info/playerInfo.sav").value, step.renamed ? record(2) : record(1));
     EXPECT_FALSE(fs::exists(fresh.path() / "info/playerInfo.sav.tmp"));
     EXPECT_TRUE(store.flush());  // reported once
 
     (*ops).*step.step = false;
     store.write("info/playerInfo.sav", record(3));
     EXPECT_TRUE(store.flush());
-    EXPECT_EQ(store.read("info/playerInfo.sav").value, record(3));
+    EXPECT_FALSE(store.writes_failing());
+    EXPECT_EQ(read_back_from(fresh.path(), "info/playerInfo.sav").value, record(3));
     store.poll();
     EXPECT_EQ(failures.size(), 1u);
   }
+}
+
+TEST_F(RecordStoreTest, WritesFailingLastsUntilEveryFailedFileWasWrittenAgain) {
+  auto ops = std::make_shared<FaultyFileOps>();
+  RecordStore store(dir.path(), test_pass_phrase, ops);
+  ops->fail_write = true;
+  store.write("a.sav", record(1));
+  store.write("b.sav", record(1));
+  EXPECT_FALSE(store.flush());
+  ops->fail_write = false;
+  store.write("a.sav", record(2));
+  EXPECT_TRUE(store.flush());
+  EXPECT_TRUE(store.writes_failing());  // b.sav is still not saved
+  store.write("b.sav", record(2));
+  EXPECT_TRUE(store.flush());
+  EXPECT_FALSE(store.writes_failing());
+}
+
+// A disk that had no room keeps nothing of a failed save; once it has, a retry writes the
+// latest content of each file that failed, and never older content over a newer save.
+TEST_F(RecordStoreTest, FailedContentIsWrittenByARetryUnlessANewerSaveReplacedIt) {
+  auto ops = std::make_shared<FaultyFileOps>();
+  RecordStore store(dir.path(), test_pass_phrase, ops);
+  ops->fill_disk = true;
+  store.write("a.sav", record(1));
+  store.write("b.sav", record(1));
+  EXPECT_FALSE(store.flush());
+  store.retry_failed();
+  EXPECT_FALSE(store.flush());  // still full: failed again, still kept
+  ops->fill_disk = false;
+  store.write("b.sav", record(2));
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(read_back("a.sav").status, ReadStatus::missing);  // nothing retries by itself
+  store.retry_failed();
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(read_back("a.sav").value, record(1));
+  EXPECT_EQ(read_back("b.sav").value, record(2));
+  EXPECT_FALSE(store.writes_failing());
+  ops->take_calls(dir.path());
+  store.retry_failed();
+  EXPECT_TRUE(store.flush());
+  EXPECT_TRUE(ops->take_calls(dir.path()).empty());  // nothing left to retry
+}
+
+TEST_F(RecordStoreTest, AfterStopWritingNothingReachesTheDisk) {
+  { open().write("GlobalGameData.sav", record(1)); }
+  const std::string before = read_bytes(dir.path() / "GlobalGameData.sav");
+  auto ops = std::make_shared<FaultyFileOps>();
+  RecordStore store(dir.path(), test_pass_phrase, ops);
+  ops->take_calls(dir.path());
+  ops->hold_next_write();
+  store.write("GameLog.sav", record(1));
+  ops->wait_until_held();
+  store.write("GlobalGameData.sav", record(2));  // queued behind the held one
+  store.stop_writing();
+  store.write("刀锯狱.sav", record(2));
+  store.remove("GlobalGameData.sav");
+  ops->release();
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(read_bytes(dir.path() / "GlobalGameData.sav"), before);
+  EXPECT_FALSE(fs::exists(dir.path() / "刀锯狱.sav"));
+  EXPECT_EQ(ops->writes_of("GlobalGameData.sav"), 0);
 }
 
 TEST_F(RecordStoreTest, PathsOutsideTheDataDirectoryAreRefused) {

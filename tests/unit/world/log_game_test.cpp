@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "foundation/record_store.h"
 #include "support/temp_dir.h"
@@ -81,28 +84,45 @@ TEST_F(LogFixture, ReadsTextKeysGapsAndAKeyWrittenTwice) {
   EXPECT_EQ(read.value.at("6").at("log_main"), "b");
 }
 
-TEST_F(LogFixture, AnUnreadableLogCountsAsEmptyAndIsReplacedByTheNextEntry) {
-  for (const char* bad : {"not json", "[1,2]"}) {
-    write_raw_log(bad);
+// A damaged journal is kept aside for support, like every other record, and the player is
+// told; a new log begins beside it.
+TEST_F(LogFixture, ADamagedLogIsSetAsideReportedOnceAndANewOneBegins) {
+  const struct {
+    const char* name;
+    std::string bytes;  // empty: sealed text below
+    std::string text;
+  } cases[] = {
+      {"not JSON", {}, "not json"},
+      {"not an object", {}, "[1,2]"},
+      {"cut JSON", {}, R"({"0":{"log_main":"a")"},
+      {"does not decrypt", "garbage", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir.path());
+    std::filesystem::create_directories(dir.path());
+    if (c.bytes.empty()) {
+      write_raw_log(c.text);
+    } else {
+      std::ofstream(dir.path() / LogGame::file_name, std::ios::binary | std::ios::trunc) << c.bytes;
+      restart();
+    }
+    const std::string damaged = [&] {
+      std::ifstream in(dir.path() / LogGame::file_name, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    std::vector<std::string> told;
+    store->set_damage_listener([&](const SetAside& a) { told.push_back(a.kept_as); });
     auto log = make_log();
     log.add_log("游戏开始.", "系统", "T9");
-    EXPECT_EQ(log.logNum(), 1) << bad;
+    log.add_log("游戏继续.", "系统", "T9");
+    EXPECT_EQ(log.logNum(), 2);
+    EXPECT_EQ(told, std::vector<std::string>{"GameLog.sav.corrupt"});
     ASSERT_TRUE(store->flush());
-    EXPECT_EQ(store->read(LogGame::file_name).value.size(), 1u);
+    std::ifstream in(dir.path() / "GameLog.sav.corrupt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+    EXPECT_EQ(store->read(LogGame::file_name).value.size(), 2u);
   }
-
-  // A file that does not even decrypt: no .corrupt copy, no notice, numbering from 0.
-  {
-    std::ofstream(dir.path() / LogGame::file_name, std::ios::binary | std::ios::trunc) << "garbage";
-  }
-  restart();
-  bool told = false;
-  store->set_damage_listener([&](const std::string&) { told = true; });
-  auto log = make_log();
-  log.add_log("游戏开始.", "系统", "T9");
-  EXPECT_EQ(log.logNum(), 1);
-  EXPECT_FALSE(told);
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "GameLog.sav.corrupt"));
 }
 
 TEST_F(LogFixture, EveryEntryIsOnFileAfterEachAdd) {
