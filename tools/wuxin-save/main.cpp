@@ -142,9 +142,9 @@ Trouble trouble_of(const fs::path& dir, const std::string& rel) {
   std::error_code ec;
   const auto type = fs::status(dir / wuxin::path_from_utf8(rel), ec).type();
   if (type == fs::file_type::not_found) return {};  // a dangling link reads as no record
-  if (ec) return "cannot be examined: " + ec.message();
-  if (type == fs::file_type::directory) return "a folder, not a record file";
-  if (type != fs::file_type::regular) return "not a regular file";
+  if (ec) return {"cannot be examined: " + ec.message()};
+  if (type == fs::file_type::directory) return {"a folder, not a record file"};
+  if (type != fs::file_type::regular) return {"not a regular file"};
   const auto r = wuxin::RecordStore::read_file(dir, rel, wuxin::build::save_pass_phrase);
   if (r.status == wuxin::ReadStatus::ok || r.status == wuxin::ReadStatus::missing) return {};
   return {r.what.empty() ? std::string("damaged") : r.what,
