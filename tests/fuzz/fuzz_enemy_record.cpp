@@ -1,4 +1,5 @@
 // links: wuxin_game
+// mutations: 1000
 // An enemy's combat record read from an authentic enemy/<name>.sav of any content. The first
 // byte picks one of the four enemies; the rest is its record. The enemy then fights the plain
 // player for a while, and its figures are saved and read back the same.

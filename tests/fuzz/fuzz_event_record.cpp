@@ -1,4 +1,5 @@
 // links: wuxin_game
+// mutations: 1000
 // An event record read from an authentic <event name>.sav of any content. The first byte picks
 // one of the game's eleven events; the rest is its record. The event keeps its own name (it
 // decides which file the record is written to), explores, counts down, takes talismans and is

@@ -1,4 +1,5 @@
 // links: wuxin_screens
+// mutations: 1000
 // The global save read from an authentic GlobalGameData.sav of any content: a continued game
 // always stands on one scene, finishing an event never overwrites an earlier finished one,
 // and what is saved then reads back the same.

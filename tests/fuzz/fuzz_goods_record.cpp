@@ -1,4 +1,5 @@
 // links: wuxin_game
+// mutations: 1000
 // The goods record read from an authentic info/goodsInfo.sav of any content. The goods then
 // take a fight's reward, an ad coin, purchases, the daily chest and talismans spent on an
 // enemy, and what is saved reads back the same.

@@ -1,4 +1,5 @@
 // links: wuxin_screens
+// mutations: 1000
 // The game log read from an authentic GameLog.sav of any content: what it reads must number
 // the next entry past every entry read, survive its own write and read back the same, and the
 // log screen must list it in time whatever numbers the entries carry.

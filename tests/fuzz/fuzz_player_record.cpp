@@ -1,4 +1,5 @@
 // links: wuxin_game
+// mutations: 1000
 // The player record read from an authentic info/playerInfo.sav of any content. The player then
 // fights 小工 for a while, is rewarded as for a win, levels up, cultivates and is revived, and
 // what is saved reads back the same.

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 #include <QtGlobal>
 
 #include "battle/battle_core.h"
@@ -45,10 +47,22 @@ class NoSyncFileOps final : public FileOps {
 // The warnings a hostile record sets off would bury the driver's own report.
 inline void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+// In memory where the system has a tmpfs: each input writes a few files, and on a busy disk
+// the replacing renames wait on the disk even without an fsync.
+inline std::filesystem::path scratch_root() {
+  static const std::filesystem::path root = [] {
+    const std::filesystem::path shm = "/dev/shm";
+    std::error_code ec;
+    if (std::filesystem::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0) return shm;
+    return std::filesystem::temp_directory_path();
+  }();
+  return root;
+}
+
 class FreshDir {
  public:
   FreshDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wuxin-fuzz-XXXXXX").string();
+    std::string pattern = (scratch_root() / "wuxin-fuzz-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     path_ = pattern;
   }
