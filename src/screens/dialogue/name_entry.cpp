@@ -4,6 +4,8 @@
 
 namespace wuxin {
 
+static_assert(max_player_name_length == 6, "the hint names the longest name: 名字至多六个字");
+
 void NameEntry::edit(const QString& text) {
   if (done_) return;
   text_ = text;
