@@ -1,5 +1,7 @@
 #include "app/script.h"
 
+#include <cmath>
+
 #include <QRegularExpression>
 #include <Qt>
 
@@ -13,6 +15,18 @@ struct Parsed {
 };
 
 Parsed fail(QString what) { return {std::nullopt, std::move(what)}; }
+
+// QString::toDouble takes "inf", "nan" and 1e308; a wait of those would never end or round to
+// nothing, and a drag by them goes nowhere.
+constexpr double longest_wait = 24 * 60 * 60;
+constexpr double longest_drag = 100000;
+
+std::optional<double> number_in(const QString& word, double lo, double hi) {
+  bool ok = false;
+  const double v = word.toDouble(&ok);
+  if (!ok || !std::isfinite(v) || v < lo || v > hi) return std::nullopt;
+  return v;
+}
 
 Parsed parse_command(const QString& text, int line);
 
@@ -37,18 +51,15 @@ Parsed parse_command(const QString& text, int line) {
   const auto n = c.words.size();
 
   if (v == QLatin1String("wait")) {
-    bool ok = false;
-    c.seconds = n == 1 ? c.words[0].toDouble(&ok) : 0;
-    if (!ok || c.seconds < 0) return fail(QStringLiteral("wait needs a number of seconds"));
+    const auto seconds = n == 1 ? number_in(c.words[0], 0, longest_wait) : std::nullopt;
+    if (!seconds) return fail(QStringLiteral("wait needs a number of seconds"));
+    c.seconds = *seconds;
   } else if (v == QLatin1String("click")) {
     if (n < 1) return fail(QStringLiteral("click needs a control name"));
   } else if (v == QLatin1String("drag")) {
-    bool okx = false, oky = false;
-    if (n == 3) {
-      c.words[1].toDouble(&okx);
-      c.words[2].toDouble(&oky);
-    }
-    if (!okx || !oky) return fail(QStringLiteral("drag needs NAME DX DY"));
+    if (n != 3 || !number_in(c.words[1], -longest_drag, longest_drag) ||
+        !number_in(c.words[2], -longest_drag, longest_drag))
+      return fail(QStringLiteral("drag needs NAME DX DY"));
   } else if (v == QLatin1String("type")) {
     if (c.rest.isEmpty()) return fail(QStringLiteral("type needs a text"));
   } else if (v == QLatin1String("key")) {

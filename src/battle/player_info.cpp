@@ -40,12 +40,12 @@ Json PlayerInfo::to_json() const {
 }
 
 void PlayerInfo::apply_json(const Json& r) {
-  HP = get_whole(r, "HP", HP);
-  AP = get_whole(r, "AP", AP);
-  MP = get_whole(r, "MP", MP);
-  max_hp = get_whole(r, "max_hp", max_hp);
-  max_ap = get_whole(r, "max_ap", max_ap);
-  max_mp = get_whole(r, "max_mp", max_mp);
+  HP = get_count(r, "HP", HP);
+  AP = get_count(r, "AP", AP);
+  MP = get_count(r, "MP", MP);
+  max_hp = get_count(r, "max_hp", max_hp);
+  max_ap = get_count(r, "max_ap", max_ap);
+  max_mp = get_count(r, "max_mp", max_mp);
   if (const auto it = r.find("hasCard"); it != r.end() && it->is_array()) {
     QStringList cards;
     for (const Json& c : *it)
@@ -54,9 +54,9 @@ void PlayerInfo::apply_json(const Json& r) {
   }
   if (const auto it = r.find("hasSkill"); it != r.end() && it->is_object())
     hasSkill = SkillLevels::from_json(*it);
-  level = get_whole(r, "level", level);
-  used_point = get_whole(r, "used_point", used_point);
-  exp = get_whole(r, "exp", exp);
+  if (const std::int64_t v = get_count(r, "level", level); v <= max_combat_level) level = v;
+  used_point = get_count(r, "used_point", used_point);
+  exp = get_count(r, "exp", exp);
 }
 
 void PlayerInfo::save_player_info() { records_.write(file_name, to_json()); }

@@ -201,7 +201,8 @@ bool DialogueRunner::run_assign(const Statement& st, const AssignVar& assign) {
 }
 
 void DialogueRunner::deliver(int pc, const SayLine& say) {
-  DialogueLine line{fill(say.speaker), fill(say.text), say.timing, {}, 0};
+  DialogueLine line{
+      fill(say.speaker), fill(say.text), say.speaker == u"{player_name}", say.timing, {}, 0};
   line.source_line = script_->statements[static_cast<std::size_t>(pc)].source_line;
   bool any_allowed = say.responses.empty();
   for (const auto& r : say.responses) {

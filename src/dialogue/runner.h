@@ -21,6 +21,9 @@ struct DeliveredResponse {
 struct DialogueLine {
   QString speaker;  // may be empty
   QString text;     // may be empty
+  // The player speaks ({player_name} alone as the speaker): a player named like a character
+  // of the story is still told apart from that character.
+  bool by_player = false;
   LineTiming timing;
   std::vector<DeliveredResponse> responses;
   int source_line = 0;

@@ -146,6 +146,12 @@ std::int64_t get_whole(const Json& obj, std::string_view key, std::int64_t fallb
   return v ? as_whole(*v).value_or(fallback) : fallback;
 }
 
+std::int64_t get_count(const Json& obj, std::string_view key, std::int64_t fallback) {
+  const Json* v = member(obj, key);
+  const auto n = v ? as_whole(*v) : std::nullopt;
+  return n && *n >= 0 && *n <= max_count ? *n : fallback;
+}
+
 double get_real(const Json& obj, std::string_view key, double fallback) {
   const Json* v = member(obj, key);
   return v ? as_real(*v).value_or(fallback) : fallback;

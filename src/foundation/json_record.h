@@ -34,6 +34,10 @@ std::optional<std::int64_t> parse_whole_key(std::string_view key);  // "12" -> 1
 // Field lookups on an object with a fallback when the key is absent or of the wrong kind.
 std::int64_t get_whole(const Json& obj, std::string_view key, std::int64_t fallback);
 double get_real(const Json& obj, std::string_view key, double fallback);
+// A count or figure: a whole number from 0 to max_count, the largest a JSON real holds
+// exactly, so that adding to it never overflows; anything else gives the fallback.
+inline constexpr std::int64_t max_count = std::int64_t{1} << 53;
+std::int64_t get_count(const Json& obj, std::string_view key, std::int64_t fallback);
 std::string get_text(const Json& obj, std::string_view key, std::string fallback);
 bool get_bool(const Json& obj, std::string_view key, bool fallback);
 

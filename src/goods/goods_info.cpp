@@ -201,7 +201,7 @@ Json GoodsInfo::to_json() const {
 }
 
 void GoodsInfo::apply_json(const Json& r) {
-  for (const CountKey& k : count_keys) this->*k.field = get_whole(r, k.key, this->*k.field);
+  for (const CountKey& k : count_keys) this->*k.field = get_count(r, k.key, this->*k.field);
   if (const auto it = r.find("has_card_bag"); it != r.end() && it->is_array()) {
     has_card_bag.clear();
     for (const Json& b : *it)

@@ -18,11 +18,19 @@ Json text_or_null(const std::optional<QString>& s) { return s ? Json(utf8(*s)) :
 std::int64_t whole_part(const Json& obj, const char* key, std::int64_t fallback) {
   const auto it = obj.find(key);
   if (it == obj.end()) return fallback;
-  if (it->is_number_integer()) return it->get<std::int64_t>();
+  // Well inside what a real holds exactly, and far enough from the 64-bit limit that the
+  // countdowns and the progress can count on from there.
+  constexpr std::int64_t limit = 9'000'000'000'000'000;
+  if (it->is_number_integer()) {
+    if (it->is_number_unsigned())
+      return it->get<std::uint64_t>() > limit ? fallback : it->get<std::int64_t>();
+    const auto v = it->get<std::int64_t>();
+    return v > limit || v < -limit ? fallback : v;
+  }
   if (!it->is_number_float()) return fallback;
   const double d = std::trunc(it->get<double>());
-  constexpr double limit = 9.0e15;  // well inside what a real holds exactly
-  if (!std::isfinite(d) || d > limit || d < -limit) return fallback;
+  if (!std::isfinite(d) || d > static_cast<double>(limit) || d < -static_cast<double>(limit))
+    return fallback;
   return static_cast<std::int64_t>(d);
 }
 
@@ -84,7 +92,8 @@ void Event_Base::apply_json(const Json& r) {
   enevt_has_dia = get_bool(r, "enevt_has_dia", enevt_has_dia);
   event_type = text(r, "event_type", event_type);
   event_dia = text_or_none(r, "event_dia", event_dia);
-  event_name = text(r, "event_name", event_name);
+  // The name is the event's identity: it names the file the record is written to, so a
+  // record that says otherwise must not move the event into another's file.
   event_pic = text(r, "event_pic", event_pic);
   event_last_time = whole_part(r, "event_last_time", event_last_time);
   event_pro = whole_part(r, "event_pro", event_pro);

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QStringList>
 
+#include "dialogue/player_name.h"
 #include "foundation/record_store.h"
 #include "world/event_factory.h"
 #include "world/log_game.h"
@@ -131,6 +132,9 @@ Json Global::to_json() const {
 
 void Global::apply_json(const Json& r) {
   player_name = text_or_none(r, "player_name", player_name);
+  // A forged or older save is held to the rules of the name entry: no overrides that
+  // reorder every line the name appears in, nothing invisible, nothing too long to show.
+  if (player_name) player_name = stored_player_name(*player_name);
   is_first_load_game = get_bool(r, "is_first_load_game", is_first_load_game);
   money_num = get_whole(r, "money_num", money_num);
   force = text_or_none(r, "force", force);
@@ -139,11 +143,15 @@ void Global::apply_json(const Json& r) {
     over_event_.clear();
     for (const auto& [key, name] : it->items()) {
       const auto number = parse_whole_key(key);
-      if (number && name.is_string())
+      if (number && *number >= 0 && *number < max_count && name.is_string())
         over_event_[*number] = QString::fromStdString(name.get<std::string>());
     }
   }
-  over_event_num_ = get_whole(r, "over_event_num", over_event_num_);
+  // The next finishing number lies past every one on file, so no finished event is written
+  // over, and far enough from the 64-bit limit to count on.
+  over_event_num_ = get_count(r, "over_event_num", over_event_num_);
+  if (!over_event_.empty())
+    over_event_num_ = std::max(over_event_num_, over_event_.rbegin()->first + 1);
   check_fuzhuan = get_bool(r, "check_fuzhuan", check_fuzhuan);
   open_music = get_bool(r, "open_music", open_music);
   check_ad = get_bool(r, "check_ad", check_ad);
@@ -161,10 +169,14 @@ bool Global::load_game() {
   if (const auto it = r.find("all_event_dir"); it != r.end() && it->is_array())
     for (const auto& n : *it)
       if (n.is_string()) names.append(QString::fromStdString(n.get<std::string>()));
-  const QString scene = QString::fromStdString(get_text(r, "main_event", "刀锯狱"));
-
+  // Names this build does not know (a later version may rename an event) are left out; a
+  // stored scene that is none comes back as 刀锯狱, which every game has.
   for (const auto& name : names) get_event_by_name(name);
-  change_main_event(scene);
+  const QString stored = QString::fromStdString(get_text(r, "main_event", {}));
+  const EventPtr scene = stored.isEmpty() ? nullptr : get_event_by_name(stored);
+  const bool usable = scene && scene->event_type == QLatin1String("scene");
+  if (!usable && !stored.isEmpty()) qWarning() << "stored scene" << stored << "unknown: 刀锯狱";
+  change_main_event(usable ? stored : QStringLiteral("刀锯狱"));
   emit game_load_over();
   return true;
 }

@@ -38,6 +38,10 @@ namespace {
 
 constexpr std::size_t chunk_capacity = 256 * 1024;
 
+// Entries are numbered one by one from 0; a number past what a JSON real holds exactly was
+// never written by the game, and one near the 64-bit limit would overflow the next number.
+constexpr std::int64_t max_entry_number = std::int64_t{1} << 53;
+
 // JSON string escaping by hand: the fragments are rebuilt for every entry when a long log is
 // loaded, and a JSON tree per entry costs several times more.
 void append_json_string(std::string& out, const QString& text) {
@@ -99,7 +103,9 @@ simdjson::error_code parse_log(const std::string& text, std::map<std::int64_t, L
   for (const auto field : top) {
     const auto number = parse_whole_key(field.key);
     simdjson::dom::object obj;
-    if (!number || *number < 0 || field.value.get(obj) != simdjson::SUCCESS) continue;
+    if (!number || *number < 0 || *number > max_entry_number ||
+        field.value.get(obj) != simdjson::SUCCESS)
+      continue;
     LogEntry e;
     std::string_view real_time;
     for (const auto f : obj) {

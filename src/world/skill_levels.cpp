@@ -29,7 +29,11 @@ Json SkillLevels::to_json() const {
 
 SkillLevels SkillLevels::from_json(const Json& obj) {
   SkillLevels levels;
-  for (const MindState s : all) levels[s] = get_whole(obj, key(s), 0);
+  // Outside 0 to the top level nothing of the game knows the level; it is not cultivated.
+  for (const MindState s : all) {
+    const std::int64_t v = get_whole(obj, key(s), 0);
+    levels[s] = v >= 0 && v <= top_level ? v : 0;
+  }
   return levels;
 }
 

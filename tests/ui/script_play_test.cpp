@@ -110,6 +110,7 @@ TEST_F(ScriptedPlay, AFailingCommandNamesItsFileAndLine) {
       {"# the login is never offered on desktop\n\nuntil login_button\n",
        "3: login_button still not visible after 600 rounds"},
       {"wait 1\nwait soon\n", "2: wait needs a number of seconds"},
+      {"wait 1\nwait inf\n", "2: wait needs a number of seconds"},
       {"wait 1\njump start_game\n", "2: unknown command 'jump'"},
   };
   for (const Case& c : cases) {
@@ -154,8 +155,20 @@ TEST(ScriptParser, CommandsAreCheckedBeforeAnythingRuns) {
   EXPECT_EQ(good.commands[6].body.size(), 2u);
   EXPECT_EQ(good.commands[6].body[1].verb, QStringLiteral("wait"));
 
+  // Waits beyond a day of game time, and numbers that are not finite, never end or do
+  // nothing: both are mistakes.
   const char* bad[] = {"wait",
                        "wait -1",
+                       "wait inf",
+                       "wait -inf",
+                       "wait nan",
+                       "wait 1e308",
+                       "wait 86401",
+                       "drag a inf 1",
+                       "drag a 1 nan",
+                       "drag a 1e308 0",
+                       "until a wait nan",
+                       "try wait inf",
                        "click",
                        "drag a 1",
                        "key Space",

@@ -33,7 +33,9 @@ Item {
             anchors.left: parent.left
             anchors.leftMargin: 64
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 36
+            spacing: 28
+            // Six of the widest characters (the longest name the entry takes) fit, and leave
+            // room for the longest force and a four-figure gold count.
             Text {
                 objectName: "attr_name"
                 visible: panel.presenter.name_visible
@@ -41,12 +43,12 @@ Item {
                 text: panel.presenter.name_text
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                width: Math.min(implicitWidth, 420)
+                width: Math.min(implicitWidth, 380)
                 color: Theme.paper
                 font.family: Theme.serif
                 font.bold: true
-                font.pixelSize: 66
-                font.letterSpacing: 6
+                font.pixelSize: 52
+                font.letterSpacing: 4
             }
             Rectangle {
                 objectName: "attr_force"

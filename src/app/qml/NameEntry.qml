@@ -69,7 +69,9 @@ Item {
 
             Rectangle {
                 width: parent.width
-                height: Math.max(160, input.contentHeight + 60)
+                // Three lines at most: a pasted page must not push the button off the screen.
+                height: Math.min(Math.max(160, input.contentHeight + 60), 330)
+                clip: true
                 color: "#f3ead7"
                 border.color: input.activeFocus ? Theme.cinnabar : Theme.inkMist
                 border.width: 3

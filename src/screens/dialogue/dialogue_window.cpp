@@ -44,8 +44,7 @@ void DialogueWindow::line_delivered(const DialogueLine& line) {
   if (line_.speaker.isEmpty())
     portrait_.clear();
   else
-    portrait_ = line_.speaker == actions_.player_name() ? QStringLiteral("player")
-                                                        : QStringLiteral("other");
+    portrait_ = line_.by_player ? QStringLiteral("player") : QStringLiteral("other");
   box_visible_ = true;
   hide_pending_ = false;
   typed_ = 0;

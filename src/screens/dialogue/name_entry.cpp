@@ -4,6 +4,8 @@
 
 namespace wuxin {
 
+static_assert(max_player_name_length == 6, "the hint names the longest name: 名字至多六个字");
+
 void NameEntry::edit(const QString& text) {
   if (done_) return;
   text_ = text;
@@ -12,6 +14,7 @@ void NameEntry::edit(const QString& text) {
   hint_visible_ = s.hint_visible;
   preview_visible_ = s.preview_visible;
   preview_ = s.preview;
+  too_long_ = s.too_long;
   emit changed();
 }
 
@@ -22,9 +25,10 @@ void NameEntry::accept() {
     text_ = name;
     emit text_written_back();
   }
-  if (name.isEmpty()) {
+  if (!has_visible_character(name)) {
     accept_enabled_ = false;
     hint_visible_ = true;
+    too_long_ = false;
     preview_visible_ = false;
     preview_.clear();
     emit changed();

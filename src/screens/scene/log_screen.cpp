@@ -58,9 +58,10 @@ void LogScreen::rebuild() {
 
   std::set<QString> tiers_seen, types_seen;
   std::vector<LogEntry> selected;
-  for (std::int64_t n = log_.logNum() - 1; n >= 0; --n) {
-    const LogEntry* e = log_.entry(n);
-    if (!e) continue;  // a gap left in the numbering
+  // Newest first, over the entries there are: a log may hold a gap of any size.
+  const auto& all = log_.all_log();
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    const LogEntry* e = &it->second;
     tiers_seen.insert(e->log_tier);
     types_seen.insert(e->log_type);
     if ((upt_.isEmpty() || e->log_tier == upt_) && (dnt_.isEmpty() || e->log_type == dnt_))

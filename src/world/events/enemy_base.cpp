@@ -73,10 +73,10 @@ bool EnemyBase::load_enemy_info(const QString& name_of_enemy) {
   const RecordRead read = ctx_.records.read(enemy_record_path(name_of_enemy));
   if (!read.found() || !read.value.is_object()) return false;
   const Json& r = read.value;
-  level = get_whole(r, "level", level);
-  HP = get_whole(r, "HP", HP);
-  AP = get_whole(r, "AP", AP);
-  MP = get_whole(r, "MP", MP);
+  if (const std::int64_t v = get_count(r, "level", level); v <= max_combat_level) level = v;
+  HP = get_count(r, "HP", HP);
+  AP = get_count(r, "AP", AP);
+  MP = get_count(r, "MP", MP);
   if (const auto it = r.find("hasCard"); it != r.end() && it->is_array()) {
     hasCard.clear();
     for (const Json& c : *it)

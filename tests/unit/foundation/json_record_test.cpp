@@ -86,6 +86,18 @@ TEST(JsonRecord, TolerantReadersRefuseWrongKindsAndLossyConversions) {
   EXPECT_EQ(get_whole(Json::array({1}), "r", 5), 5);  // not an object
 }
 
+TEST(JsonRecord, ACountIsAWholeNumberFromZeroToWhatARealHoldsExactly) {
+  const auto v =
+      parse_record(R"({"a":3.0,"zero":0,"top":9007199254740992,"past":9007199254740993,"neg":-1,)"
+                   R"("max":9223372036854775807,"big":1e300,"half":2.5,"text":"4"})");
+  ASSERT_TRUE(v);
+  EXPECT_EQ(get_count(*v, "a", -1), 3);
+  EXPECT_EQ(get_count(*v, "zero", -1), 0);
+  EXPECT_EQ(get_count(*v, "top", -1), max_count);
+  for (const char* key : {"past", "neg", "max", "big", "half", "text", "absent"})
+    EXPECT_EQ(get_count(*v, key, -1), -1) << key;
+}
+
 TEST(JsonRecord, TextIsKeptAsUtf8AndBadUtf8NeverFailsTheDump) {
   Json v;
   v["event_name"] = "刀锯狱";

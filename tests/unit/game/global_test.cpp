@@ -217,6 +217,58 @@ TEST_F(GlobalTest, AFinishedEventIsNeverRegisteredAgain) {
   EXPECT_EQ(record(Global::file_name)["all_event_dir"], Json::array({"刀锯狱"}));
 }
 
+// A later version may rename an event, and a save may be forged: a stored scene that is not a
+// scene of this game comes back as 刀锯狱, and stored names it does not know are left out.
+TEST_F(GlobalTest, AStoredSceneThisGameDoesNotKnowComesBackAs刀锯狱) {
+  const char* scenes[] = {R"("旧刀锯狱")", R"("小工")", R"("")", "null", "7", R"("游云阁 ")"};
+  for (const char* stored : scenes) {
+    write_raw(Global::file_name,
+              std::string(R"({"is_first_load_game":false,"player_name":"无心",)") +
+                  R"("all_event_dir":["旧刀锯狱","刀锯坊",5,"小工"],"main_event":)" + stored + "}");
+    ASSERT_TRUE(global->load_game()) << stored;
+    ASSERT_EQ(global->event_num(), 1) << stored;
+    EXPECT_EQ(global->main_event()[0]->event_name, "刀锯狱") << stored;
+    EXPECT_EQ(registry(), (QStringList{"刀锯坊", "小工", "刀锯狱"})) << stored;
+    EXPECT_EQ(record(Global::file_name)["main_event"], "刀锯狱") << stored;
+    restart();
+  }
+}
+
+TEST_F(GlobalTest, AStoredNameIsHeldToTheRulesOfTheNameEntry) {
+  const std::pair<const char*, std::optional<QString>> cases[] = {
+      {R"("\u202e无心")", QString("无心")},
+      {R"("一二三四五六七八九十")", QString("一二三四五六")},
+      {R"("\u200b")", std::nullopt},
+      {"null", std::nullopt}};
+  for (const auto& [stored, name] : cases) {
+    write_raw(Global::file_name,
+              std::string(R"({"is_first_load_game":false,"player_name":)") + stored + "}");
+    ASSERT_TRUE(global->load_game()) << stored;
+    EXPECT_EQ(global->player_name, name) << stored;
+    restart();
+  }
+}
+
+TEST_F(GlobalTest, TheNextFinishedEventNeverWritesOverOneOnFile) {
+  const std::pair<const char*, std::int64_t> cases[] = {
+      {R"("over_event":{"0":"小工","1":"陈肥己"},"over_event_num":0)", 2},
+      {R"("over_event":{"0":"小工"},"over_event_num":9223372036854775807)", 1},
+      {R"("over_event":{"9223372036854775807":"小工","-1":"x"},"over_event_num":-4)", 0},
+      {R"("over_event":{"5":"小工"},"over_event_num":2.0)", 6}};
+  for (const auto& [stored, next] : cases) {
+    write_raw(Global::file_name,
+              std::string(R"({"is_first_load_game":false,"main_event":"刀锯狱",)") + stored + "}");
+    ASSERT_TRUE(global->load_game()) << stored;
+    const auto before = global->over_event();
+    EXPECT_EQ(global->over_event_num(), next) << stored;
+    global->add_main_event(global->get_event_by_name("曾亦民"));
+    global->set_event_over();
+    EXPECT_EQ(global->over_event().size(), before.size() + 1) << stored;
+    EXPECT_EQ(global->over_event().at(next), "曾亦民") << stored;
+    restart();
+  }
+}
+
 TEST_F(GlobalTest, EndingTheWorkshopShowsTheBottomBar) {
   start_new_game();
   global->first_load_game_over();

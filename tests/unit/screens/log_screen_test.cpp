@@ -140,6 +140,21 @@ TEST_F(LogScreenFixture, ALogOnFileIsReadWhenTheScreenOpensFirst) {
   EXPECT_EQ(list.data(list.index(1), LogEntryList::tier_color_role).toString(), "#ee4866");
 }
 
+// The screen once counted down from the highest number, so a log with one entry numbered in
+// the thousands of billions never opened.
+TEST_F(LogScreenFixture, AGapOfAnySizeInTheNumberingOpensAtOnce) {
+  store->write_text(LogGame::file_name,
+                    R"({"0":{"log_main":"a","log_type":"系统","log_tier":"T9"},)"
+                    R"("4000000000000000":{"log_main":"b","log_type":"基本","log_tier":"T1"}})");
+  log = make_log();
+  LogScreen fresh(*log);
+  fresh.show();
+  const LogEntryList& list = fresh.entries();
+  ASSERT_EQ(list.count(), 2);
+  EXPECT_EQ(list.data(list.index(0), LogEntryList::text_role).toString(), "b");
+  EXPECT_EQ(list.data(list.index(1), LogEntryList::text_role).toString(), "a");
+}
+
 TEST_F(LogScreenFixture, DraggingMovesTheListWithThePointerFromWhereItWasPressed) {
   for (int i = 0; i < 30; ++i) add("开始探索 ： 刀锯狱", "基本", "T1");
   screen.show();

@@ -74,6 +74,23 @@ TEST_F(EventRecordTest, ARecordBeatsInitialDataAndRealsComeBackWhole) {
   EXPECT_EQ(enemy->event_max_pro, -100);
 }
 
+// A forged record could rename its event into another record's file, or carry numbers that
+// overflow the next exploration step or countdown second.
+TEST_F(EventRecordTest, ARecordCanNeitherRenameItsEventNorCarryNumbersPastCounting) {
+  write_raw("刀锯坊.sav", R"({"event_name":"enemy/小工","event_pro":9223372036854775807,)"
+                          R"("event_max_pro":-9223372036854775808,"event_last_time":1e300})");
+  const auto workshop = make_event<DaoaojufangEvent>();
+  EXPECT_EQ(workshop->event_name, "刀锯坊");
+  EXPECT_EQ(workshop->event_pro, 0);
+  EXPECT_EQ(workshop->event_max_pro, 0);
+  workshop->save_event();
+  EXPECT_FALSE(has_record("enemy/小工.sav"));
+  EXPECT_EQ(record("刀锯坊.sav")["event_name"], "刀锯坊");
+
+  write_raw("刀锯狱.sav", R"({"event_pro":9000000000000000})");
+  EXPECT_EQ(make_event<DaojuEvent>()->event_pro, 9000000000000000);
+}
+
 TEST_F(EventRecordTest, EveryFieldSurvivesARestart) {
   const auto before = make_event<DaojuEvent>();
   before->event_pro = 37;

@@ -84,6 +84,24 @@ TEST_F(LogFixture, ReadsTextKeysGapsAndAKeyWrittenTwice) {
   EXPECT_EQ(read.value.at("6").at("log_main"), "b");
 }
 
+// An authentic log can still carry numbers no build of the game wrote: the largest 64-bit
+// number once overflowed the next entry's number.
+TEST_F(LogFixture, EntryNumbersPastWhatTheLogCanCountAreLeftOut) {
+  write_raw_log(R"({"3":{"log_main":"a"},"9223372036854775807":{"log_main":"max"},)"
+                R"("9007199254740993":{"log_main":"past"},"-1":{"log_main":"neg"}})");
+  auto log = make_log();
+  EXPECT_TRUE(log.load_log());
+  EXPECT_EQ(log.all_log().size(), 1u);
+  EXPECT_EQ(log.logNum(), 4);
+  log.add_log("b", "基本", "T1");
+  EXPECT_EQ(log.entry(4)->log_main, "b");
+
+  write_raw_log(R"({"9007199254740992":{"log_main":"last"}})");
+  auto full = make_log();
+  full.add_log("c", "基本", "T1");
+  EXPECT_EQ(full.logNum(), 9007199254740994);
+}
+
 // A damaged journal is kept aside for support, like every other record, and the player is
 // told; a new log begins beside it.
 TEST_F(LogFixture, ADamagedLogIsSetAsideReportedOnceAndANewOneBegins) {

@@ -231,7 +231,7 @@ struct NameCase {
 
 class NameEntryPress : public ::testing::TestWithParam<NameCase> {};
 
-TEST_P(NameEntryPress, StoresTheNameWithoutItsAsciiBlanksOrRefusesAnEmptyOne) {
+TEST_P(NameEntryPress, StoresTheNameWithoutItsBlanksOrRefusesOneThatShowsNothing) {
   const NameCase& c = GetParam();
   NameEntry entry;
   QStringList accepted;
@@ -257,7 +257,10 @@ INSTANTIATE_TEST_SUITE_P(Table, NameEntryPress,
                                            NameCase{"\t沈\n 拾\n", "沈拾", "沈拾"},
                                            NameCase{"李　四", "李　四", "李　四"},  // full-width
                                            NameCase{"   ", "", ""}, NameCase{" \n\t\n", "", ""},
-                                           NameCase{"", "", ""}));  // pressed at once
+                                           NameCase{"", "", ""},  // pressed at once
+                                           NameCase{"\u200b", "", ""},
+                                           NameCase{"\u3000", "", "\u3000"},
+                                           NameCase{"\u202e李四", "李四", "李四"}));
 
 TEST(NameEntry, TheButtonFollowsEveryEditAndOnlyThePressJudgesBlanks) {
   NameEntry entry;
@@ -272,6 +275,14 @@ TEST(NameEntry, TheButtonFollowsEveryEditAndOnlyThePressJudgesBlanks) {
   entry.edit("   ");  // blanks are text until the press cleans them away
   EXPECT_TRUE(entry.accept_enabled());
   EXPECT_FALSE(entry.hint_visible());
+  entry.edit(QString(3000, u'长'));
+  EXPECT_FALSE(entry.accept_enabled());
+  EXPECT_TRUE(entry.hint_visible());
+  EXPECT_EQ(entry.hint(), "名字至多六个字");
+  entry.accept();
+  EXPECT_EQ(entry.text().size(), 3000);  // nothing cut behind the player's back
+  entry.edit("长");
+  EXPECT_EQ(entry.hint(), "名字不可为空");
 }
 
 }  // namespace

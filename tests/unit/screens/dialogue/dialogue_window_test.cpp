@@ -86,9 +86,22 @@ TEST_P(DialogueWindowPortrait, FollowsTheSpeaker) {
 INSTANTIATE_TEST_SUITE_P(Table, DialogueWindowPortrait,
                          testing::Values(PortraitCase{": 风声。", false, "", false},
                                          PortraitCase{"{player_name}: 我。", true, "player", false},
-                                         PortraitCase{"沈拾: 也是我。", true, "player", false},
+                                         // Only the script says who speaks, never the name.
+                                         PortraitCase{"沈拾: 也是我？", true, "other", true},
                                          PortraitCase{"老狱卒: 醒了？", true, "other", true},
                                          PortraitCase{"疯婆婆: 嘻。", true, "other", true}));
+
+TEST_F(DialogueWindowTest, APlayerNamedLikeACharacterKeepsTheirOwnPortraitAndNotTheirs) {
+  actions.name = "老狱卒";
+  start("~ a\n老狱卒: 你叫什么？\n{player_name}: 老狱卒。\n");
+  EXPECT_EQ(window->speaker(), "老狱卒");
+  EXPECT_EQ(window->portrait(), "other");
+  window->press_box();
+  window->press_box();
+  EXPECT_EQ(window->speaker(), "老狱卒");
+  EXPECT_EQ(window->portrait(), "player");
+  EXPECT_FALSE(window->speaker_right_to_left());
+}
 
 constexpr const char* kMenu =
     "~ a\n"
