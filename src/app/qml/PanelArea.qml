@@ -54,11 +54,29 @@ Item {
         contentY: area.presenter.scroll_y
         onContentHeightChanged: area.presenter.set_extent(contentHeight, height)
         onHeightChanged: area.presenter.set_extent(contentHeight, height)
-        // The panels of later days are built here, anew for each opening.
+        // The panel of the caption, built anew for each opening.
         Item {
             id: content
             width: scroller.width
-            height: 0
+            height: panel.item ? panel.item.height : 0
+            Loader {
+                id: panel
+                objectName: "panel_loader"
+                width: parent.width
+                function load() {
+                    const views = { "过往": "PastPanel.qml" }
+                    const view = views[area.presenter.content_name]
+                    if (view && area.presenter.content)
+                        setSource(view, { presenter: area.presenter.content, area: area.presenter, frame: area })
+                    else
+                        setSource("")
+                }
+                Component.onCompleted: load()
+                Connections {
+                    target: area.presenter
+                    function onContent_changed() { panel.load() }
+                }
+            }
         }
     }
 

@@ -1,12 +1,16 @@
 #include "screens/scene/cover.h"
 
+#include "game/game.h"
 #include "world/color_tool.h"
 #include "world/signal_bus.h"
 
 namespace wuxin {
 
-Cover::Cover(SignalBus& bus, QObject* parent)
-    : QObject(parent), bus_(bus), notice_color_(ColorTool::get_color_by_type({}).name()) {
+Cover::Cover(Game& game, QObject* parent)
+    : QObject(parent),
+      bus_(game.signal_bus()),
+      reward_panel_(game),
+      notice_color_(ColorTool::get_color_by_type({}).name()) {
   connect(&bus_, &SignalBus::show_dialogue, this, &Cover::show_dialogue_cover);
   connect(&bus_, &SignalBus::show_info_dia, this, &Cover::show_info_dia);
   connect(&bus_, &SignalBus::hide_cover_layer, this, &Cover::hide_cover_layer);
@@ -21,7 +25,10 @@ Cover::Cover(SignalBus& bus, QObject* parent)
   });
 }
 
-void Cover::detach() { disconnect(&bus_, nullptr, this, nullptr); }
+void Cover::detach() {
+  disconnect(&bus_, nullptr, this, nullptr);
+  reward_panel_.stop();
+}
 
 void Cover::show_dialogue_cover() {
   set_dimmed(true);

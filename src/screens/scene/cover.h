@@ -7,6 +7,7 @@
 
 namespace wuxin {
 
+class Game;
 class SignalBus;
 
 // The cover layer above the scene: the dimming panel of dialogues, the notice line and the
@@ -25,7 +26,7 @@ class Cover : public QObject {
   static constexpr int dialogue_layer = 102;
   static constexpr int notice_layer = 201;
 
-  explicit Cover(SignalBus& bus, QObject* parent = nullptr);
+  explicit Cover(Game& game, QObject* parent = nullptr);
 
   // Stops answering the hub; the scene calls it when the screen is left.
   void detach();

@@ -7,9 +7,18 @@ namespace wuxin {
 PanelArea::PanelArea(Clock& clock, QObject* parent)
     : QObject(parent), timer_(clock, [this] { tick(); }) {}
 
+PanelArea::~PanelArea() = default;
+
+void PanelArea::drop_content() {
+  // Later, so the view that still binds to it lets go first.
+  if (content_) content_.release()->deleteLater();
+}
+
 void PanelArea::show_panel(const QString& caption) {
   stop();
   title_ = caption;
+  drop_content();
+  if (make_content_) content_ = make_content_(caption);
   ++content_serial_;
   content_height_ = 0;
   set_scroll(0);
@@ -44,6 +53,13 @@ void PanelArea::stop() {
   direction_ = 0;
   timer_.stop();
 }
+
+void PanelArea::drag_press(double y) {
+  press_y_ = y;
+  press_scroll_ = scroll_y_;
+}
+
+void PanelArea::drag_move(double y) { set_scroll(press_scroll_ - (y - press_y_)); }
 
 void PanelArea::tick() {
   if (direction_ == 0) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include <QObject>
 #include <QString>
 
@@ -16,6 +19,8 @@ class PanelArea : public QObject {
   // Which panel fills the area; the view builds it anew whenever content_serial changes.
   Q_PROPERTY(QString content_name READ content_name NOTIFY content_changed)
   Q_PROPERTY(int content_serial READ content_serial NOTIFY content_changed)
+  // The presenter of the panel shown, or null for a panel that has none yet.
+  Q_PROPERTY(QObject* content READ content NOTIFY content_changed)
   Q_PROPERTY(double scroll_y READ scroll_y NOTIFY scroll_changed)
   Q_PROPERTY(QString up_text READ up_text CONSTANT)
   Q_PROPERTY(QString down_text READ down_text CONSTANT)
@@ -23,7 +28,13 @@ class PanelArea : public QObject {
   static constexpr Micros scroll_interval = millis(50);
   static constexpr double scroll_step = 18;
 
+  using ContentFactory = std::function<std::unique_ptr<QObject>(const QString& caption)>;
+
   explicit PanelArea(Clock& clock, QObject* parent = nullptr);
+  ~PanelArea() override;
+
+  // Builds the presenter of a panel by its caption, anew for every opening.
+  void set_content_factory(ContentFactory make) { make_content_ = std::move(make); }
 
   // Discards the previous content and opens the panel of this caption.
   void show_panel(const QString& caption);
@@ -36,11 +47,15 @@ class PanelArea : public QObject {
   // Lets go of the held button; the scroll timer stops at its next tick.
   Q_INVOKABLE void release() { direction_ = 0; }
   void stop();
+  // A drag on the content: it follows the pointer, given in the area's own coordinates.
+  Q_INVOKABLE void drag_press(double y);
+  Q_INVOKABLE void drag_move(double y);
 
   bool open() const { return open_; }
   const QString& title() const { return title_; }
   const QString& content_name() const { return title_; }
   int content_serial() const { return content_serial_; }
+  QObject* content() const { return content_.get(); }
   double scroll_y() const { return scroll_y_; }
   double max_scroll() const;
   bool scrolling() const { return timer_.is_active(); }
@@ -57,7 +72,13 @@ class PanelArea : public QObject {
   void tick();
   void set_scroll(double y);
 
+  void drop_content();
+
   Timer timer_;
+  ContentFactory make_content_;
+  std::unique_ptr<QObject> content_;
+  double press_y_ = 0;
+  double press_scroll_ = 0;
   bool open_ = false;
   QString title_;
   int content_serial_ = 0;

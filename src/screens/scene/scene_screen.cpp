@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "game/scene_router.h"
 #include "goods/goods_info.h"
+#include "screens/panels/past_panel.h"
 #include "screens/scene/main_card_area.h"
 #include "world/global.h"
 
@@ -15,7 +16,7 @@ SceneScreen::SceneScreen(Game& game, SceneRouter& router, QObject* parent)
       save_timer_(game.clock(), [this] { emit game_.global().save_total_game(); }) {
   SignalBus& bus = game.signal_bus();
   Global& global = game.global();
-  cover_ = std::make_unique<Cover>(bus);
+  cover_ = std::make_unique<Cover>(game);
   connect(cover_.get(), &Cover::layer_changed, this, &SceneScreen::cover_z_changed);
   // After the cover, so the veil is up before a window opens, and before anything can load
   // the game: a new game opens its first dialogue while loading.
@@ -27,6 +28,10 @@ SceneScreen::SceneScreen(Game& game, SceneRouter& router, QObject* parent)
   connect(&goods, &GoodsInfo::gold_coin_change, attribute_panel_.get(), &AttributePanel::refresh);
   log_screen_ = std::make_unique<LogScreen>(game.log_game());
   panel_area_ = std::make_unique<PanelArea>(game.clock());
+  panel_area_->set_content_factory([&game](const QString& caption) -> std::unique_ptr<QObject> {
+    if (caption == QStringLiteral("过往")) return std::make_unique<PastPanel>(game);
+    return nullptr;
+  });
   bottom_bar_ = std::make_unique<BottomBar>(global, bus, *panel_area_, *log_screen_);
   // Last, once every listener is connected: starting the card area loads the game (or opens a
   // new one with its first dialogue), which the parts above answer.
