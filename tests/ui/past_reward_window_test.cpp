@@ -159,5 +159,41 @@ TEST_F(PastWindow, BeatenEnemiesAreListedAndASweepPaidWithAdCoinsCountsUpAndPays
   EXPECT_EQ(text_of(QStringLiteral("saodang_level")), "LEVEL 2  ->  LEVEL 4");
 }
 
+TEST_F(PastWindow, AFullStripOfEnemiesDragsSidewaysAndTheirSweepListsThemAll) {
+  for (const char* name : {"小工", "陈肥己", "曾亦民", "疯婆婆", "志公商店"})
+    finish(QString::fromUtf8(name));
+  game->goods_info().saodangfu = 1;
+  open_scene();
+  ASSERT_EQ(play(QStringLiteral("click tab_过往\n"
+                                "wait 0.3\n"
+                                "shot %1\n"
+                                "drag past_曾亦民 -300 0\n"
+                                "wait 0.1\n"
+                                "shot %2\n")
+                     .arg(shot("past_full.png"), shot("past_full_dragged.png"))),
+            0);
+  EXPECT_FALSE(visible(QStringLiteral("past_card_close")));
+  const auto strips = item_probe::named(*window, QStringLiteral("past_strip_2"));
+  ASSERT_FALSE(strips.empty());
+  QQuickItem* strip = strips.front();
+  auto* scroll = qvariant_cast<QObject*>(strip->property("scroll"));
+  ASSERT_NE(scroll, nullptr);
+  const double offset = scroll->property("offset").toDouble();
+  EXPECT_GT(offset, 0) << "the strip moved with the drag";
+  EXPECT_LE(offset, 300);
+
+  ASSERT_EQ(play(QStringLiteral("click saodang_button\n"
+                                "click saodang_button\n"
+                                "wait 0.5\n"
+                                "shot %1\n")
+                     .arg(shot("saodang_four.png"))),
+            0);
+  EXPECT_EQ(game->goods_info().saodangfu, 0);
+  for (const char* name : {"saodang_小工", "saodang_陈肥己", "saodang_曾亦民", "saodang_疯婆婆"})
+    EXPECT_TRUE(visible(QString::fromUtf8(name))) << name;
+  ASSERT_EQ(play(QStringLiteral("until reward_close wait 0.1\nclick reward_close\n")), 0);
+  EXPECT_FALSE(visible(QStringLiteral("saodang_小工")));
+}
+
 }  // namespace
 }  // namespace wuxin

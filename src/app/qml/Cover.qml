@@ -76,6 +76,7 @@ Item {
                     objectName: "saodang_" + modelData.name
                     info: modelData
                     compact: true
+                    pictureShown: sweepStrip.clipsShapes || sweepStrip.wholly_inside(sweepCard)
                     MouseArea {
                         id: sweepTouch
                         anchors.fill: parent

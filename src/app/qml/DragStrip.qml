@@ -11,6 +11,15 @@ Item {
     property real spacing: 20
     clip: true
 
+    // Whether an item of the row lies wholly inside the strip. The software renderer lets a
+    // picture's shapes out of every clip but their own, so there a picture cut by the strip's
+    // edge would show beside the strip instead.
+    readonly property bool clipsShapes: GraphicsInfo.api !== GraphicsInfo.Software
+    function wholly_inside(item) {
+        const left = item.x - scroll.offset
+        return left >= 0 && left + item.width <= width
+    }
+
     function press(item, mouse) { scroll.press(item.mapToItem(strip, mouse.x, mouse.y).x) }
     function move(item, mouse) { scroll.move(item.mapToItem(strip, mouse.x, mouse.y).x) }
     function release(item, mouse) { return scroll.release(item.mapToItem(strip, mouse.x, mouse.y).x) }

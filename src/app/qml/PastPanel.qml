@@ -77,6 +77,7 @@ Item {
                     required property int index
                     objectName: modelData.object
                     info: modelData
+                    pictureShown: strip.clipsShapes || strip.wholly_inside(small)
                     MouseArea {
                         id: touch
                         anchors.fill: parent

@@ -5,6 +5,7 @@ Item {
     id: card
     property var info
     property bool compact: false
+    property bool pictureShown: true
     width: compact ? 170 : 240
     height: compact ? 220 : 330
 
@@ -20,6 +21,7 @@ Item {
         width: parent.width - 16
         height: card.compact ? 150 : 180
         pic: card.info.pic
+        visible: card.pictureShown
         clip: true
     }
     Text {
