@@ -63,6 +63,8 @@ class Game {
   LogGame& log_game() { return *log_game_; }
   TapLink& tap_link() { return *tap_link_; }
   Global& global() { return *global_; }
+  // Makes events anew from their records, without registering them.
+  AllEventInGame& all_event_in_game() { return *all_event_in_game_; }
   FightInfo& fight_info() { return *fight_info_; }
   PlayerInfo& player_info() { return *player_info_; }
   GoodsInfo& goods_info() { return *goods_info_; }

@@ -1,15 +1,17 @@
 #include "screens/scene/cover.h"
 
+#include "game/game.h"
 #include "world/color_tool.h"
 #include "world/signal_bus.h"
 
 namespace wuxin {
 
-Cover::Cover(SignalBus& bus, Clock& clock, QObject* parent)
+Cover::Cover(Game& game, QObject* parent)
     : QObject(parent),
-      bus_(bus),
+      bus_(game.signal_bus()),
+      reward_panel_(game),
       notice_color_(ColorTool::get_color_by_type({}).name()),
-      notice_timer_(clock, [this] { emit notice_over(); }) {
+      notice_timer_(game.clock(), [this] { emit notice_over(); }) {
   connect(&bus_, &SignalBus::show_dialogue, this, &Cover::show_dialogue_cover);
   connect(&bus_, &SignalBus::show_info_dia, this, &Cover::show_info_dia);
   connect(&bus_, &SignalBus::hide_cover_layer, this, &Cover::hide_cover_layer);
@@ -27,6 +29,7 @@ Cover::Cover(SignalBus& bus, Clock& clock, QObject* parent)
 void Cover::detach() {
   disconnect(&bus_, nullptr, this, nullptr);
   notice_timer_.stop();
+  reward_panel_.stop();
 }
 
 void Cover::show_dialogue_cover() {

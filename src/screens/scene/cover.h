@@ -8,7 +8,7 @@
 
 namespace wuxin {
 
-class Clock;
+class Game;
 class SignalBus;
 
 // The cover layer above the scene: the dimming panel of dialogues, the notice line and the
@@ -30,7 +30,7 @@ class Cover : public QObject {
   static constexpr int notice_layer = 201;
   static constexpr Micros notice_time = millis(2500);
 
-  Cover(SignalBus& bus, Clock& clock, QObject* parent = nullptr);
+  explicit Cover(Game& game, QObject* parent = nullptr);
 
   // Stops answering the hub; the scene calls it when the screen is left.
   void detach();

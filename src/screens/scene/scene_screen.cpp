@@ -5,6 +5,7 @@
 #include "goods/goods_info.h"
 #include "screens/furnace/card_furnace.h"
 #include "screens/panels/bag_panel.h"
+#include "screens/panels/past_panel.h"
 #include "screens/panels/shop_panel.h"
 #include "screens/panels/xiulian_panel.h"
 #include "screens/scene/main_card_area.h"
@@ -20,7 +21,7 @@ SceneScreen::SceneScreen(Game& game, SceneRouter& router, QObject* parent)
       save_timer_(game.clock(), [this] { emit game_.global().save_total_game(); }) {
   SignalBus& bus = game.signal_bus();
   Global& global = game.global();
-  cover_ = std::make_unique<Cover>(bus, game.clock());
+  cover_ = std::make_unique<Cover>(game);
   connect(cover_.get(), &Cover::layer_changed, this, &SceneScreen::cover_z_changed);
   // After the cover, so the veil is up before a window opens, and before anything can load
   // the game: a new game opens its first dialogue while loading.
@@ -41,6 +42,8 @@ SceneScreen::SceneScreen(Game& game, SceneRouter& router, QObject* parent)
   });
   panel_area_->add_panel(QStringLiteral("修行"), QStringLiteral("XiulianPanel.qml"),
                          [&game] { return std::make_unique<XiulianPanel>(game); });
+  panel_area_->add_panel(QStringLiteral("过往"), QStringLiteral("PastPanel.qml"),
+                         [&game] { return std::make_unique<PastPanel>(game); });
   bottom_bar_ = std::make_unique<BottomBar>(global, bus, *panel_area_, *log_screen_);
   // Last, once every listener is connected: starting the card area loads the game (or opens a
   // new one with its first dialogue), which the parts above answer.

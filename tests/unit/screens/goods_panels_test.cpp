@@ -199,7 +199,7 @@ TEST_F(PanelsFixture, TheFurnaceButtonRaisesItsSignalAndItsClosingRebuildsTheBag
   EXPECT_EQ(bag->goods().front().toMap().value("count"), "1");
 }
 
-TEST_F(PanelsFixture, TheBarOpensTheShopAndTheBagEachFreshAndOtherCaptionsStayEmpty) {
+TEST_F(PanelsFixture, TheBarOpensTheShopAndTheBagEachFreshBesideTheOtherPanels) {
   game->global().first_load_game_over();
   game->global().change_main_event(QStringLiteral("刀锯狱"));
   game->global().is_show_buttom_button = true;
@@ -217,9 +217,8 @@ TEST_F(PanelsFixture, TheBarOpensTheShopAndTheBagEachFreshAndOtherCaptionsStayEm
   auto* first = dynamic_cast<BagPanel*>(area.content());
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(area.content_view(), "BagPanel.qml");
-  press("过往");
-  EXPECT_EQ(area.content(), nullptr);
-  EXPECT_EQ(area.content_view(), "");
+  press("修行");
+  EXPECT_EQ(area.content_view(), "XiulianPanel.qml");
   press("背包");
   EXPECT_NE(area.content(), nullptr);
 }

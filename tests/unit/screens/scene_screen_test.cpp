@@ -125,6 +125,9 @@ TEST_F(SceneFixture, TheRewardPanelOpensWithWhatWasGivenAndCloses) {
   EXPECT_EQ(reward.enemys(), QStringList({QStringLiteral("小工"), QStringLiteral("陈肥己")}));
   EXPECT_EQ(reward.serial(), serial + 1);
   reward.close();
+  EXPECT_TRUE(reward.shown()) << "not before the sweep is paid out";
+  for (int i = 0; i < 3600 && !reward.close_enabled(); ++i) advance(1.0 / 60);
+  reward.close();
   EXPECT_FALSE(reward.shown());
 }
 
