@@ -44,6 +44,8 @@ Game::Game(GameOptions options)
       player_info_(std::make_unique<PlayerInfo>(*records_, *random_, *fight_info_, *global_)) {
   global_->set_event_factory(all_event_in_game_.get());
   dialogue_root_ = options.dialogue_root;
+  time_service_url_ = options.time_service_url;
+  device_clock_ = std::move(options.device_clock);
   // The player hears of damaged saves once a run; every case goes to the program's log.
   records_->set_damage_listener([this](const std::string& rel) {
     qWarning("damaged record set aside: %s", rel.c_str());

@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "game/scene_router.h"
 #include "goods/goods_info.h"
+#include "platform/get_time.h"
 #include "screens/scene/main_card_area.h"
 #include "world/global.h"
 
@@ -15,6 +16,9 @@ SceneScreen::SceneScreen(Game& game, SceneRouter& router, QObject* parent)
       save_timer_(game.clock(), [this] { emit game_.global().save_total_game(); }) {
   SignalBus& bus = game.signal_bus();
   Global& global = game.global();
+  // First, so that the device's date is known before the world loads and sees the day.
+  get_time_ =
+      std::make_unique<GetTime>(game.clock(), global, game.time_service_url(), game.device_clock());
   cover_ = std::make_unique<Cover>(bus);
   connect(cover_.get(), &Cover::layer_changed, this, &SceneScreen::cover_z_changed);
   // After the cover, so the veil is up before a window opens, and before anything can load
@@ -54,6 +58,7 @@ void SceneScreen::leave() {
   if (!active_) return;
   active_ = false;
   save_timer_.stop();
+  get_time_->stop();
   panel_area_->stop();
   cover_->detach();
   attribute_panel_->detach();

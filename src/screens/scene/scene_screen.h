@@ -16,6 +16,7 @@
 namespace wuxin {
 
 class Game;
+class GetTime;
 class MainCardArea;
 class SceneRouter;
 
@@ -56,6 +57,7 @@ class SceneScreen : public QObject {
   BottomBar& bottom_bar() { return *bottom_bar_; }
   PanelArea& panel_area() { return *panel_area_; }
   LogScreen& log_screen() { return *log_screen_; }
+  GetTime& get_time() { return *get_time_; }
   QObject* main_card_area() const;
   QObject* dialogue_layer() const { return dialogue_layer_.get(); }
 
@@ -88,6 +90,7 @@ class SceneScreen : public QObject {
 
   Game& game_;
   SceneRouter& router_;
+  std::unique_ptr<GetTime> get_time_;
   std::unique_ptr<Cover> cover_;
   std::unique_ptr<AttributePanel> attribute_panel_;
   std::unique_ptr<LogScreen> log_screen_;
