@@ -54,11 +54,18 @@ Item {
         contentY: area.presenter.scroll_y
         onContentHeightChanged: area.presenter.set_extent(contentHeight, height)
         onHeightChanged: area.presenter.set_extent(contentHeight, height)
-        // The panels of later days are built here, anew for each opening.
+        // The open panel's view, built anew for each opening.
         Item {
             id: content
             width: scroller.width
-            height: 0
+            height: panelView.height
+            Loader {
+                id: panelView
+                objectName: "panel_view"
+                width: parent.width
+                property int serial: area.presenter.content_serial
+                onSerialChanged: area.presenter.content ? setSource(area.presenter.content_view, { presenter: area.presenter.content }) : setSource("")
+            }
         }
     }
 

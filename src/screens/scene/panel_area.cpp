@@ -7,12 +7,24 @@ namespace wuxin {
 PanelArea::PanelArea(Clock& clock, QObject* parent)
     : QObject(parent), timer_(clock, [this] { tick(); }) {}
 
+PanelArea::~PanelArea() = default;
+
+void PanelArea::set_content_maker(const QString& caption, const QString& view, ContentMaker make) {
+  makers_[caption] = {view, std::move(make)};
+}
+
 void PanelArea::show_panel(const QString& caption) {
   stop();
   title_ = caption;
   ++content_serial_;
   content_height_ = 0;
   set_scroll(0);
+  retired_ = std::move(content_);
+  content_view_.clear();
+  if (const auto it = makers_.find(caption); it != makers_.end()) {
+    content_ = it->second.make();
+    content_view_ = it->second.view;
+  }
   emit content_changed();
   if (!open_) {
     open_ = true;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
+
 #include <QObject>
 #include <QString>
 
@@ -16,6 +20,9 @@ class PanelArea : public QObject {
   // Which panel fills the area; the view builds it anew whenever content_serial changes.
   Q_PROPERTY(QString content_name READ content_name NOTIFY content_changed)
   Q_PROPERTY(int content_serial READ content_serial NOTIFY content_changed)
+  // The presenter of the open panel and its view; null and empty for a panel not yet built.
+  Q_PROPERTY(QObject* content READ content NOTIFY content_changed)
+  Q_PROPERTY(QString content_view READ content_view NOTIFY content_changed)
   Q_PROPERTY(double scroll_y READ scroll_y NOTIFY scroll_changed)
   Q_PROPERTY(QString up_text READ up_text CONSTANT)
   Q_PROPERTY(QString down_text READ down_text CONSTANT)
@@ -24,6 +31,11 @@ class PanelArea : public QObject {
   static constexpr double scroll_step = 18;
 
   explicit PanelArea(Clock& clock, QObject* parent = nullptr);
+  ~PanelArea() override;
+
+  // How the panel of a caption is built for each opening, and the QML file that shows it.
+  using ContentMaker = std::function<std::unique_ptr<QObject>()>;
+  void set_content_maker(const QString& caption, const QString& view, ContentMaker make);
 
   // Discards the previous content and opens the panel of this caption.
   void show_panel(const QString& caption);
@@ -41,6 +53,8 @@ class PanelArea : public QObject {
   const QString& title() const { return title_; }
   const QString& content_name() const { return title_; }
   int content_serial() const { return content_serial_; }
+  QObject* content() const { return content_.get(); }
+  const QString& content_view() const { return content_view_; }
   double scroll_y() const { return scroll_y_; }
   double max_scroll() const;
   bool scrolling() const { return timer_.is_active(); }
@@ -61,6 +75,14 @@ class PanelArea : public QObject {
   bool open_ = false;
   QString title_;
   int content_serial_ = 0;
+  struct Maker {
+    QString view;
+    ContentMaker make;
+  };
+  std::map<QString, Maker> makers_;
+  std::unique_ptr<QObject> content_;
+  std::unique_ptr<QObject> retired_;  // the view lets go of it only after the change
+  QString content_view_;
   double scroll_y_ = 0;
   double content_height_ = 0;
   double viewport_height_ = 0;

@@ -4,6 +4,7 @@
 #include "game/scene_router.h"
 #include "goods/goods_info.h"
 #include "platform/get_time.h"
+#include "screens/panels/settings_panel.h"
 #include "screens/scene/main_card_area.h"
 #include "world/global.h"
 
@@ -31,6 +32,9 @@ SceneScreen::SceneScreen(Game& game, SceneRouter& router, QObject* parent)
   connect(&goods, &GoodsInfo::gold_coin_change, attribute_panel_.get(), &AttributePanel::refresh);
   log_screen_ = std::make_unique<LogScreen>(game.log_game());
   panel_area_ = std::make_unique<PanelArea>(game.clock());
+  panel_area_->set_content_maker(
+      QStringLiteral("问道"), QStringLiteral("SettingsPanel.qml"),
+      [this] { return std::make_unique<SettingsPanel>(game_, *get_time_); });
   bottom_bar_ = std::make_unique<BottomBar>(global, bus, *panel_area_, *log_screen_);
   // Last, once every listener is connected: starting the card area loads the game (or opens a
   // new one with its first dialogue), which the parts above answer.
