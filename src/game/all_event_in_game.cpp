@@ -55,6 +55,7 @@ EventPtr AllEventInGame::getEventByName(const QString& name) {
     if (e.name != name) continue;
     EventPtr event = e.make(ctx_);
     event->init_event_data();
+    if (attach_) attach_(event);
     return event;
   }
   qWarning() << "not an event of the game:" << name;

@@ -8,11 +8,13 @@
 #include "battle/player_info.h"
 #include "game/all_event_in_game.h"
 #include "goods/goods_info.h"
+#include "goods/qiju_base.h"
 #include "platform/ad.h"
 #include "platform/audio_port.h"
 #include "platform/null_audio_port.h"
 #include "platform/tap_link.h"
 #include "platform/tap_plugin.h"
+#include "world/events/qiju1_event.h"
 #include "world/global.h"
 #include "world/log_game.h"
 #include "world/signal_bus.h"
@@ -67,6 +69,11 @@ Game::Game(GameOptions options)
   ad_ = std::make_unique<Ad>(*signal_bus_, std::move(options.ad_plugin), options.is_android,
                              [this] { goods_info_->add_ad_coin(); });
   ad_->start();
+  all_event_in_game_->set_body_maker([this](const EventPtr& event) {
+    if (auto* chess = dynamic_cast<Qiju1Event*>(event.get()))
+      chess->set_board(std::make_shared<Qiju_base>(1, *records_, *global_, *random_, *goods_info_,
+                                                   *player_info_));
+  });
 
   audio_ = options.make_audio ? options.make_audio(clock_) : nullptr;
   if (!audio_) audio_ = std::make_unique<NullAudioPort>(clock_);

@@ -1,9 +1,10 @@
 // What is tested: the daily rules in the real game, with a time service on loopback started by
-// the test: the welfare panel ("问道").
+// the test: the welfare panel ("问道") and the chess board (天道棋壹).
 // Actions: a new game to the bottom bar (opening, 刀锯狱 explored, 刀锯坊 viewed); then the
-// panel's chest, visit and settings over three runs and two dates.
+// panel's chest, visit and settings over three runs and two dates; or the chess scene entered
+// from 刀锯狱's upper row and explored to the end of its stamina.
 // Expected end state: one chest and one visit per date, the settings as last flipped after a
-// restart.
+// restart; the board paid 20 cells and the exploration stopped at 0 stamina.
 
 #include <gtest/gtest.h>
 #include <QEventLoop>
@@ -140,6 +141,37 @@ TEST_F(DailyPlay, TheChestAndTheVisitOpenOncePerDateAndTheSettingsSurviveARestar
   EXPECT_EQ(goods["daily_time"], "2026-12-31");
   EXPECT_EQ(goods["to_tap_time"], "2026-12-31");
   EXPECT_GE(goods["ad_coin"].get<double>(), 2);
+}
+
+TEST_F(DailyPlay, TheChessBoardFillsAndPaysAndStopsAtNoStamina) {
+  ASSERT_TRUE(server.listening());
+  answer_at(midnight_utc8 - 1);
+  ASSERT_EQ(play(QStringLiteral("chess.script"),
+                 to_the_bar + QStringLiteral("click tab_探索\n"
+                                             "wait 3\n"
+                                             "click found_天道棋壹\n"
+                                             "click enter_button\n"
+                                             "until explore_button wait 0.1\n"
+                                             "click explore_button\n"
+                                             "wait 22.1\n"
+                                             "shot %1\n"
+                                             "wait 380\n"
+                                             "shot %2\n"
+                                             "until found_刀锯狱 wait 0.1\n"
+                                             "click found_刀锯狱\n"
+                                             "click enter_button\n"
+                                             "until explore_button wait 0.1\n"
+                                             "quit\n")
+                                  .arg(path("board_early.png"), path("board_spent.png"))),
+            0);
+  EXPECT_EQ(record("天道棋壹.sav")["event_pro"], 0);
+  const Json board = record("info/qiju1.sav");
+  EXPECT_EQ(board["date"], "2026-12-30");
+  EXPECT_EQ(board["curr"], 20);
+  EXPECT_GE(board["reward"].size(), 20u) << "a level-up adds two lines";
+  EXPECT_EQ(board["19"]["curr_pro"], 5);
+  EXPECT_EQ(board["20"]["curr_pro"], 0);
+  EXPECT_EQ(record("GlobalGameData.sav")["main_event"], "刀锯狱") << "and back";
 }
 
 }  // namespace

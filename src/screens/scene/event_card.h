@@ -15,6 +15,7 @@ namespace wuxin {
 
 class CardHost;
 class Game;
+class QijuPanel;
 class Timer;
 
 // One card of the main-event stack. At position 0 it is the scene card, which explores the
@@ -64,6 +65,8 @@ class EventCard : public QObject {
   Q_PROPERTY(double shop_value READ shop_value NOTIFY changed)
   Q_PROPERTY(double shop_min READ shop_min NOTIFY changed)
   Q_PROPERTY(double shop_max READ shop_max NOTIFY changed)
+  // The chess board, on the chess scene's own card; null elsewhere.
+  Q_PROPERTY(QObject* qiju READ qiju_object NOTIFY changed)
 
  public:
   static inline const QString start_text = QStringLiteral("▶");
@@ -139,6 +142,7 @@ class EventCard : public QObject {
   double shop_value() const { return shop_value_; }
   double shop_min() const { return shop_open_ ? 0 : -250; }
   double shop_max() const { return shop_open_ ? 250 : 0; }
+  QijuPanel* qiju() const { return qiju_.get(); }
 
  signals:
   void changed();
@@ -163,6 +167,7 @@ class EventCard : public QObject {
   void build_shop();
   void shop_second();
   void show_shop();
+  QObject* qiju_object() const;
 
   Game& game_;
   CardHost& host_;
@@ -203,6 +208,9 @@ class EventCard : public QObject {
   QString shop_label_;
   bool shop_open_ = true;
   double shop_value_ = 0;
+
+  // Chess board.
+  std::unique_ptr<QijuPanel> qiju_;
 };
 
 }  // namespace wuxin
