@@ -101,10 +101,13 @@ TEST_F(GetTimeTest, AReplyOfTheServiceGivesItsDateInUtc8AndNonsenseKeepsTheDate)
       {"{\"data\":{\"t\":-5}}", kept},
       {"{\"data\":{\"t\":1e300}}", kept},
       {"[1,2]", kept},
+      // A body past the limit is cut off, whatever it would have said.
+      {"{\"data\":{\"t\":" + at + "},\"pad\":\"" + QByteArray(GetTime::max_body_bytes, 'x') + "\"}",
+       kept},
   };
   for (const Case& c : cases) {
     global().internet_date = kept;
-    EXPECT_EQ(date_after(c.body), c.date) << c.body.toStdString();
+    EXPECT_EQ(date_after(c.body), c.date) << c.body.left(80).toStdString();
   }
 }
 
