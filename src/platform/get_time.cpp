@@ -42,7 +42,7 @@ void GetTime::request() {
   connect(reply, &QNetworkReply::finished, this, [this, reply] { on_finished(reply); });
   // A service that sends without end is cut off; what it sent is then no answer.
   connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-    if (reply->bytesAvailable() > max_body_bytes) abandon();
+    if (reply == reply_.data() && reply->bytesAvailable() > max_body_bytes) abandon();
   });
   answer_timer_.start(answer_limit, false);
 }
