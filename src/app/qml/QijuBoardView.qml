@@ -33,7 +33,9 @@ Item {
         objectName: "qiju_rewards"
         x: grid.x + grid.width + 20; y: 16
         width: parent.width - x - 16
-        height: parent.height - 32
+        // Whole lines only, so the oldest line in sight is never cut in half.
+        readonly property int lineHeight: 52
+        height: Math.floor((parent.height - 32) / lineHeight) * lineHeight
         clip: true
         interactive: false
         model: board.presenter ? board.presenter.rewards : []
@@ -41,13 +43,14 @@ Item {
         delegate: Text {
             required property string modelData
             width: rewards.width
+            height: rewards.lineHeight
+            verticalAlignment: Text.AlignVCenter
             text: modelData
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.paper
             font.family: Theme.serif
             font.pixelSize: 30
-            lineHeight: 1.25
         }
     }
 }
