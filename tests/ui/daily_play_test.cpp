@@ -113,13 +113,14 @@ TEST_F(DailyPlay, TheChestAndTheVisitOpenOncePerDateAndTheSettingsSurviveARestar
   EXPECT_EQ(global["check_ad"], false);
   EXPECT_EQ(global["check_fuzhuan"], true);
 
-  // The same date: both are taken; the settings read as they were left.
+  // The same date, known well before the presses: both are taken; the settings read as they
+  // were left.
   const QString again = QStringLiteral(
       "wait 2.5\n"
       "click start_game\n"
       "until tab_问道 wait 0.1\n"
       "click tab_问道\n"
-      "wait 0.5\n"
+      "wait 5\n"
       "shot %1\n"
       "try click chest_button\n"
       "try click visit_button\n"
