@@ -34,6 +34,18 @@ bool take_value(const std::vector<std::string>& args, std::size_t& i, const std:
   return true;
 }
 
+// "http://host..." or "https://host...", the scheme in any case.
+bool is_web_address(const std::string& a) {
+  std::string lower;
+  for (char c : a.substr(0, 8)) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  for (const std::string scheme : {"http://", "https://"}) {
+    if (lower.rfind(scheme, 0) == 0 && a.size() > scheme.size() &&
+        std::string("/?#").find(a[scheme.size()]) == std::string::npos)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 CommandLine parse_command_line(const std::vector<std::string>& args) {
@@ -54,6 +66,10 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
       }
     } else if (take_value(args, i, "--script", value, cl.error)) {
       if (cl.error.empty()) cl.script = value;
+    } else if (take_value(args, i, "--time-service", value, cl.error)) {
+      if (cl.error.empty() && !value.empty() && !is_web_address(value))
+        cl.error = "--time-service needs an http:// or https:// address, not '" + value + "'";
+      cl.time_service = value;
     } else if (take_value(args, i, "--seed", value, cl.error)) {
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), cl.seed);
       if (cl.error.empty() && (ec != std::errc() || end != value.data() + value.size()))
@@ -78,6 +94,7 @@ const char* usage_text() {
          "  --seed N         seed of the game's dice (default: a new one each run)\n"
          "  --script FILE    play FILE as a script, then quit\n"
          "  --no-audio       play without sound\n"
+         "  --time-service URL  ask URL (http or https) for the date; empty: the device's date\n"
          "  --help           show this text\n"
          "  --version        show the version\n"
          "  -platform NAME   Qt's window system, e.g. offscreen\n";

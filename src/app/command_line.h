@@ -13,6 +13,7 @@ struct CommandLine {
   std::uint64_t seed = 0;
   bool seed_given = false;
   std::optional<std::filesystem::path> script;
+  std::optional<std::string> time_service;  // replaces the build's address; empty: none
   bool no_audio = false;
   bool help = false;
   bool version = false;

@@ -58,6 +58,8 @@ int play(QGuiApplication& app, const wuxin::CommandLine& cl) {
   options.make_audio = [no_audio = cl.no_audio](wuxin::Clock& clock) {
     return wuxin::make_audio_port(clock, no_audio);
   };
+  options.time_service_url =
+      QString::fromStdString(cl.time_service.value_or(wuxin::build::time_service_url));
   options.is_android = on_android;  // no store plugin bridge yet: the account stays closed
 
   wuxin::Game game(std::move(options));

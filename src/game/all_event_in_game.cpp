@@ -59,6 +59,7 @@ EventPtr AllEventInGame::getEventByName(const QString& name) {
     // The shop's body: its stock, which renews itself at each reopening.
     if (auto* shop = dynamic_cast<DaoaojuShopEvent*>(event.get()))
       shop->set_stock(std::make_shared<ShopBase>(1, ctx_.records, ctx_.random));
+    if (attach_) attach_(event);
     return event;
   }
   qWarning() << "not an event of the game:" << name;

@@ -8,11 +8,13 @@
 #include "battle/player_info.h"
 #include "game/all_event_in_game.h"
 #include "goods/goods_info.h"
+#include "goods/qiju_base.h"
 #include "platform/ad.h"
 #include "platform/audio_port.h"
 #include "platform/null_audio_port.h"
 #include "platform/tap_link.h"
 #include "platform/tap_plugin.h"
+#include "world/events/qiju1_event.h"
 #include "world/global.h"
 #include "world/log_game.h"
 #include "world/signal_bus.h"
@@ -69,6 +71,8 @@ Game::Game(GameOptions options)
       player_info_(std::make_unique<PlayerInfo>(*records_, *random_, *fight_info_, *global_)) {
   global_->set_event_factory(all_event_in_game_.get());
   dialogue_root_ = options.dialogue_root;
+  time_service_url_ = options.time_service_url;
+  device_clock_ = std::move(options.device_clock);
   // The player hears of damaged and of unreadable saves once a run each; every case goes to the
   // program's log.
   records_->set_damage_listener([this](const SetAside& d) {
@@ -122,6 +126,11 @@ Game::Game(GameOptions options)
   ad_ = std::make_unique<Ad>(*signal_bus_, std::move(options.ad_plugin), options.is_android,
                              [this] { goods_info_->add_ad_coin(); });
   ad_->start();
+  all_event_in_game_->set_body_maker([this](const EventPtr& event) {
+    if (auto* chess = dynamic_cast<Qiju1Event*>(event.get()))
+      chess->set_board(std::make_shared<Qiju_base>(1, *records_, *global_, *random_, *goods_info_,
+                                                   *player_info_));
+  });
 
   audio_ = options.make_audio ? options.make_audio(clock_) : nullptr;
   if (!audio_) audio_ = std::make_unique<NullAudioPort>(clock_);

@@ -45,6 +45,10 @@ struct GameOptions {
   QString dialogue_root = QStringLiteral(":/");
   bool is_android = false;
   std::string pass_phrase;  // empty: the build's save pass phrase
+  // Where the date of the daily rules is asked for; empty: the device's own date.
+  QString time_service_url;
+  // The device's time in milliseconds since the epoch; none: the system's.
+  std::function<std::int64_t()> device_clock;
 };
 
 // The context that owns every process-wide object of one game. Tests make a fresh Game on a
@@ -71,6 +75,8 @@ class Game {
   Ad& ad() { return *ad_; }
   AudioPort& audio() { return *audio_; }
   const QString& dialogue_root() const { return dialogue_root_; }
+  const QString& time_service_url() const { return time_service_url_; }
+  const std::function<std::int64_t()>& device_clock() const { return device_clock_; }
   // The goods a fight's outcome pays into and takes an ad coin from.
   FightPurse fight_purse();
 
@@ -98,6 +104,8 @@ class Game {
   std::unique_ptr<Ad> ad_;            // after goods_info_: it grants ad coins into it
   std::unique_ptr<AudioPort> audio_;  // after clock_: it may run timers on it
   QString dialogue_root_;
+  QString time_service_url_;
+  std::function<std::int64_t()> device_clock_;
   FrameSubscription record_poll_;
   bool damage_told_ = false;
   bool unreadable_told_ = false;

@@ -69,6 +69,8 @@ class Global : public QObject {
 
  signals:
   void change_music_state();
+  // internet_date has a new value.
+  void internet_date_changed();
   void game_load_over();
   void save_total_game();
   void change_name();

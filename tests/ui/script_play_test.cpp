@@ -128,6 +128,9 @@ TEST_F(ScriptedPlay, TheCommandLineRefusesWhatItCannotUseWithStatusTwo) {
       {QStringLiteral("--seed"), QStringLiteral("seven")},
       {QStringLiteral("--script")},
       {QStringLiteral("--script"), path("no-such.script")},
+      {QStringLiteral("--time-service"), QStringLiteral("ftp://127.0.0.1/time")},
+      {QStringLiteral("--time-service=127.0.0.1:8080")},
+      {QStringLiteral("--time-service"), QStringLiteral("http://")},
   };
   for (const QStringList& args : bad) {
     const Exit r = wuxin(args);

@@ -5,6 +5,8 @@ import QtQuick
 Item {
     id: root
     property string pic
+    // How far a chess cell's ring is filled, from 0 to 1; other pictures are always whole.
+    property real progress: 1
     // Whether pic is one of ours, for views that would rather show nothing than the generic.
     readonly property bool known: pictures[pic] !== undefined
 
@@ -47,9 +49,9 @@ Item {
     Component { id: generic; ArtGeneric {} }
     // The chess cells' rings by reward: gold, experience, card fragments, bag fragments, a card.
     Component { id: proBase; ArtProRing { track: true } }
-    Component { id: pro1; ArtProRing { color: "#c9a04a" } }
-    Component { id: pro2; ArtProRing { color: "#5f9a82" } }
-    Component { id: pro3; ArtProRing { color: "#c0392b" } }
-    Component { id: pro4; ArtProRing { color: "#7a5a9a" } }
-    Component { id: pro5; ArtProRing { color: "#e8dcc2" } }
+    Component { id: pro1; ArtProRing { progress: root.progress; color: "#c9a04a" } }
+    Component { id: pro2; ArtProRing { progress: root.progress; color: "#5f9a82" } }
+    Component { id: pro3; ArtProRing { progress: root.progress; color: "#c0392b" } }
+    Component { id: pro4; ArtProRing { progress: root.progress; color: "#7a5a9a" } }
+    Component { id: pro5; ArtProRing { progress: root.progress; color: "#e8dcc2" } }
 }

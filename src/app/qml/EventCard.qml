@@ -34,9 +34,18 @@ Item {
         // An enemy's card leaves room below for its figures and buttons.
         height: root.sceneCard ? 600 : root.enemyCard ? 340 : root.shopCard ? 200 : 440
         pic: root.presenter ? root.presenter.pic : ""
+        visible: !board.visible
+    }
+    // The chess scene shows its board where the picture would be.
+    QijuBoardView {
+        id: board
+        visible: presenter !== null
+        x: picture.x; y: picture.y
+        width: picture.width; height: picture.height
+        presenter: root.presenter ? root.presenter.qiju : null
     }
     Seal {
-        visible: text.length > 0
+        visible: text.length > 0 && !board.visible
         x: picture.x + 24; y: picture.y + 24
         size: 110
         text: root.presenter ? root.presenter.kind_caption : ""

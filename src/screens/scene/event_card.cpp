@@ -5,8 +5,10 @@
 
 #include "foundation/timer.h"
 #include "game/game.h"
+#include "goods/qiju_base.h"
 #include "screens/scene/card_host.h"
 #include "screens/scene/card_text.h"
+#include "screens/scene/qiju_panel.h"
 #include "world/color_tool.h"
 #include "world/events/daoaoju_shop_event.h"
 #include "world/events/enemy_base.h"
@@ -32,6 +34,12 @@ void EventCard::set_work_card(EventPtr event, std::int64_t position) {
     connect(&bus, &SignalBus::pause_main_card, this, &EventCard::pause);
     connect(&bus, &SignalBus::restart_main_card, this, &EventCard::resume);
     every_frame_ = game_.clock().on_frame([this] { on_frame(); });
+    auto* chess = dynamic_cast<Qiju1Event*>(event_.get());
+    if (auto* board = chess ? dynamic_cast<Qiju_base*>(chess->board()) : nullptr) {
+      qiju_ = std::make_unique<QijuPanel>(*chess, *board);
+      // The day's first known date may renew the board and the stamina.
+      connect(&game_.global(), &Global::internet_date_changed, this, &EventCard::build);
+    }
   } else {
     connect(&bus, &SignalBus::show_dialogue, this, &EventCard::on_show_dialogue);
     connect(&bus, &SignalBus::hide_cover_layer, this, &EventCard::build);
@@ -47,7 +55,10 @@ void EventCard::retire() {
   if (enemy_mode_) enemy_mode_->retire();
   shop_timer_.reset();
   disconnect(&game_.signal_bus(), nullptr, this, nullptr);
+  disconnect(&game_.global(), nullptr, this, nullptr);
 }
+
+QObject* EventCard::qiju_object() const { return qiju_.get(); }
 
 QString EventCard::kind_caption() const {
   return event_ ? event_->event_type_chinese.value_or(QString()) : QString();
@@ -97,13 +108,18 @@ void EventCard::show_scene_state() {
     explore_enabled_ = true;
     return;
   }
-  if (event_->event_pro > 0) {
+  if (qiju_) {
+    qiju_->refresh();
+    progress_value_ = static_cast<double>(event_->event_pro);
+  }
+  if (event_->event_pro > 0 && !(qiju_ && qiju_->complete())) {
     status_text_ =
         QStringLiteral("体力剩余： %1 / %2").arg(event_->event_pro).arg(event_->event_max_pro);
     explore_enabled_ = true;
     return;
   }
-  status_text_ = QStringLiteral("体力耗尽，无法进行探索");
+  status_text_ =
+      event_->event_pro > 0 ? QijuPanel::complete_text : QStringLiteral("体力耗尽，无法进行探索");
   explore_enabled_ = false;
   stop(false);
 }

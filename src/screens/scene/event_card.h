@@ -16,6 +16,7 @@ namespace wuxin {
 
 class CardHost;
 class Game;
+class QijuPanel;
 class Timer;
 
 // One card of the main-event stack. At position 0 it is the scene card, which explores the
@@ -67,6 +68,8 @@ class EventCard : public QObject {
   Q_PROPERTY(double shop_max READ shop_max NOTIFY changed)
   // The shop's stock and its shopkeeper; null for other events.
   Q_PROPERTY(QObject* shop_stock READ shop_stock_object NOTIFY changed)
+  // The chess board, on the chess scene's own card; null elsewhere.
+  Q_PROPERTY(QObject* qiju READ qiju_object NOTIFY changed)
 
  public:
   static inline const QString start_text = QStringLiteral("▶");
@@ -143,6 +146,7 @@ class EventCard : public QObject {
   double shop_min() const { return shop_open_ ? 0 : -250; }
   double shop_max() const { return shop_open_ ? 250 : 0; }
   ShopStockPanel* shop_stock() const { return shop_stock_.get(); }
+  QijuPanel* qiju() const { return qiju_.get(); }
 
  signals:
   void changed();
@@ -168,6 +172,7 @@ class EventCard : public QObject {
   void shop_second();
   void show_shop();
   QObject* shop_stock_object() const { return shop_stock_.get(); }
+  QObject* qiju_object() const;
 
   Game& game_;
   CardHost& host_;
@@ -209,6 +214,9 @@ class EventCard : public QObject {
   bool shop_open_ = true;
   double shop_value_ = 0;
   std::unique_ptr<ShopStockPanel> shop_stock_;
+
+  // Chess board.
+  std::unique_ptr<QijuPanel> qiju_;
 };
 
 }  // namespace wuxin

@@ -3,9 +3,11 @@
 #include "game/game.h"
 #include "game/scene_router.h"
 #include "goods/goods_info.h"
+#include "platform/get_time.h"
 #include "screens/furnace/card_furnace.h"
 #include "screens/panels/bag_panel.h"
 #include "screens/panels/past_panel.h"
+#include "screens/panels/settings_panel.h"
 #include "screens/panels/shop_panel.h"
 #include "screens/panels/xiulian_panel.h"
 #include "screens/scene/main_card_area.h"
@@ -21,6 +23,9 @@ SceneScreen::SceneScreen(Game& game, SceneRouter& router, QObject* parent)
       save_timer_(game.clock(), [this] { emit game_.global().save_total_game(); }) {
   SignalBus& bus = game.signal_bus();
   Global& global = game.global();
+  // First, so that the device's date is known before the world loads and sees the day.
+  get_time_ =
+      std::make_unique<GetTime>(game.clock(), global, game.time_service_url(), game.device_clock());
   cover_ = std::make_unique<Cover>(game);
   connect(cover_.get(), &Cover::layer_changed, this, &SceneScreen::cover_z_changed);
   // After the cover, so the veil is up before a window opens, and before anything can load
@@ -44,6 +49,8 @@ SceneScreen::SceneScreen(Game& game, SceneRouter& router, QObject* parent)
                          [&game] { return std::make_unique<XiulianPanel>(game); });
   panel_area_->add_panel(QStringLiteral("过往"), QStringLiteral("PastPanel.qml"),
                          [&game] { return std::make_unique<PastPanel>(game); });
+  panel_area_->add_panel(QStringLiteral("问道"), QStringLiteral("SettingsPanel.qml"),
+                         [this] { return std::make_unique<SettingsPanel>(game_, *get_time_); });
   bottom_bar_ = std::make_unique<BottomBar>(global, bus, *panel_area_, *log_screen_);
   // Last, once every listener is connected: starting the card area loads the game (or opens a
   // new one with its first dialogue), which the parts above answer.
@@ -92,6 +99,7 @@ void SceneScreen::leave() {
   if (!active_) return;
   active_ = false;
   save_timer_.stop();
+  get_time_->stop();
   panel_area_->stop();
   cover_->detach();
   attribute_panel_->detach();

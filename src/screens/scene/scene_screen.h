@@ -17,6 +17,7 @@ namespace wuxin {
 
 class CardFurnace;
 class Game;
+class GetTime;
 class MainCardArea;
 class SceneRouter;
 
@@ -59,6 +60,7 @@ class SceneScreen : public QObject {
   BottomBar& bottom_bar() { return *bottom_bar_; }
   PanelArea& panel_area() { return *panel_area_; }
   LogScreen& log_screen() { return *log_screen_; }
+  GetTime& get_time() { return *get_time_; }
   QObject* main_card_area() const;
   QObject* dialogue_layer() const { return dialogue_layer_.get(); }
   QObject* furnace() const;
@@ -96,6 +98,7 @@ class SceneScreen : public QObject {
 
   Game& game_;
   SceneRouter& router_;
+  std::unique_ptr<GetTime> get_time_;
   std::unique_ptr<Cover> cover_;
   std::unique_ptr<AttributePanel> attribute_panel_;
   std::unique_ptr<LogScreen> log_screen_;

@@ -27,10 +27,16 @@ void Qiju1Event::set_initial_data() {
 
 void Qiju1Event::set_board(std::shared_ptr<QijuBoard> board) {
   board_ = std::move(board);
-  if (board_ && board_->get_date()) {
-    event_pro = event_max_pro;
-    save_event();
-  }
+  renew_day();
+}
+
+void Qiju1Event::renew_day() {
+  if (!board_) return;
+  const bool new_day = board_->get_date();
+  board_->make_current();
+  if (!new_day) return;
+  event_pro = event_max_pro;
+  save_event();
 }
 
 void Qiju1Event::on_event_in_main() {

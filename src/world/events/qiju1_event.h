@@ -13,8 +13,12 @@ class QijuBoard {
   virtual ~QijuBoard() = default;
   // True when there is no board yet or its day is over: the stamina is refilled.
   virtual bool get_date() = 0;
+  // Replaces a board whose day is over.
+  virtual void make_current() = 0;
   // One step on the current cell.
   virtual void on_rate_add() = 0;
+  // Every cell is full: no step until the next board.
+  virtual bool complete() const = 0;
 };
 
 // 天道棋壹, the chess encounter: a scene explored with its own daily stamina, one board step
@@ -30,6 +34,8 @@ class Qiju1Event final : public Event_Base {
   // Takes the board as the event's body; a new day refills the stamina.
   void set_board(std::shared_ptr<QijuBoard> board);
   QijuBoard* board() const { return board_.get(); }
+  // On a new day: a new board and full stamina. Nothing while the date is not known.
+  void renew_day();
 
   void on_event_in_main() override;
   void on_event_find() override;

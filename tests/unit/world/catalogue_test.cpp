@@ -18,7 +18,9 @@ struct FakeBoard final : QijuBoard {
   bool new_day = false;
   int steps = 0;
   bool get_date() override { return new_day; }
+  void make_current() override {}
   void on_rate_add() override { ++steps; }
+  bool complete() const override { return false; }
 };
 
 struct FakeStock final : ShopStock {
