@@ -222,6 +222,11 @@ std::string trouble_of_sealed(const wuxin::SaveCipher& cipher, const std::string
   return {};
 }
 
+// The records the game reads as empty when damaged, rather than setting them aside.
+bool read_as_empty_when_damaged(const std::string& rel) {
+  return rel == wuxin::LogGame::file_name || rel == "info/shop1.sav";
+}
+
 constexpr std::size_t max_archive_bytes = std::size_t{1} << 30;
 
 std::error_code write_whole_file(const fs::path& file, const std::string& bytes) {
@@ -283,7 +288,10 @@ int export_save(const Args& a, const fs::path& dir) {
     } else {
       why = trouble_of_sealed(cipher, rel, bytes);
     }
-    if (!why.empty()) {
+    if (!why.empty() && read_as_empty_when_damaged(rel)) {
+      // The game reads it as empty, so the save it plays is the same without it.
+      std::printf("left out: %s (%s; the game reads it as empty)\n", rel.c_str(), why.c_str());
+    } else if (!why.empty()) {
       damaged.push_back(rel + " (" + why + ")");
     } else {
       records.push_back({rel, std::move(bytes)});

@@ -13,6 +13,7 @@
 #include <wuxin/build_settings.h>
 
 #include "foundation/data_dir_lock.h"
+#include "foundation/file_ops.h"
 #include "foundation/record_store.h"
 #include "foundation/save_archive.h"
 #include "foundation/save_import.h"
@@ -299,6 +300,42 @@ TEST_F(WuxinSaveTool, ImportRefusesADamagedOrForeignFileAndKeepsTheSave) {
       1);
 }
 
+// Disk access that stops at the first move of an import, as a crash there would.
+struct StopAtFirstMove : FileOps {
+  std::error_code rename(const fs::path& from, const fs::path& to) override {
+    if (from.string().find("/records/") != std::string::npos) {
+      return std::make_error_code(std::errc::io_error);
+    }
+    return FileOps::rename(from, to);
+  }
+};
+
+// Until the game has completed it, the folder holds a mix: verify says so, export waits, and
+// the next import completes it before its own.
+TEST_F(WuxinSaveTool, AnImportStoppedHalfwayIsNamedAndCompletedBeforeTheNextOne) {
+  const fs::path file = scratch.path() / "save";
+  ASSERT_EQ(run("export --data-dir " + quoted(data.path()) + " " + quoted(file)).code, 0);
+  const auto records = unpack_save_archive(read_bytes(file));
+  ASSERT_TRUE(records);
+  TempDir target;
+  StopAtFirstMove stop;
+  ASSERT_TRUE(replace_records(target.path(), *records, {}, stop));
+  ASSERT_TRUE(import_under_way(target.path()));
+
+  const ToolRun check = run("verify --data-dir " + quoted(target.path()));
+  EXPECT_NE(check.out.find("import under way"), std::string::npos) << check.out;
+  const ToolRun out =
+      run("export --data-dir " + quoted(target.path()) + " " + quoted(scratch.path() / "x"));
+  EXPECT_EQ(out.code, 1);
+  EXPECT_NE(out.err.find("was interrupted"), std::string::npos) << out.err;
+  EXPECT_FALSE(fs::exists(scratch.path() / "x"));
+
+  const ToolRun in = run("import " + quoted(file) + " --data-dir " + quoted(target.path()));
+  EXPECT_EQ(in.code, 0) << in.err;
+  EXPECT_FALSE(import_under_way(target.path()));
+  EXPECT_EQ(files_of(target.path()), files_of(data.path()));
+}
+
 TEST_F(WuxinSaveTool, ExportAndImportRefuseAFolderAGamePlaysOn) {
   const fs::path file = scratch.path() / "save";
   ASSERT_EQ(run("export --data-dir " + quoted(data.path()) + " " + quoted(file)).code, 0);
@@ -318,13 +355,23 @@ TEST_F(WuxinSaveTool, ExportAndImportRefuseAFolderAGamePlaysOn) {
   EXPECT_FALSE(fs::exists(scratch.path() / "x"));
 }
 
+// What the game would set aside stops the export; a log it would read as empty is left out.
 TEST_F(WuxinSaveTool, ExportRefusesAFolderWithADamagedRecord) {
+  write_bytes(data.path() / "GameLog.sav", "garbage");
+  const fs::path file = scratch.path() / "x";
+  const ToolRun without_log = run("export --data-dir " + quoted(data.path()) + " " + quoted(file));
+  EXPECT_EQ(without_log.code, 0) << without_log.err;
+  EXPECT_NE(without_log.out.find("left out: GameLog.sav ("), std::string::npos) << without_log.out;
+  const auto records = unpack_save_archive(read_bytes(file));
+  ASSERT_TRUE(records);
+  EXPECT_EQ(records->size(), 3u);
+  fs::remove(file);
+
   write_bytes(data.path() / "info/playerInfo.sav", "garbage");
-  const ToolRun r =
-      run("export --data-dir " + quoted(data.path()) + " " + quoted(scratch.path() / "x"));
+  const ToolRun r = run("export --data-dir " + quoted(data.path()) + " " + quoted(file));
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.out.find("damaged: info/playerInfo.sav"), std::string::npos) << r.out;
-  EXPECT_FALSE(fs::exists(scratch.path() / "x"));
+  EXPECT_FALSE(fs::exists(file));
   EXPECT_EQ(run("export --data-dir " + quoted(scratch.path() / "none") + " " +
                 quoted(scratch.path() / "x"))
                 .code,
