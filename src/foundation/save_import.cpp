@@ -155,7 +155,8 @@ std::error_code replace_records(const fs::path& dir, const std::vector<ArchivedR
   }
   // The commit is decided once its rename is on disk; from here a crash rolls forward.
   if (const auto e = ops.sync_dir(staging)) return e;
-  return roll_forward(dir, remove, ops);
+  // From the commit, as a start after a crash would: one way to complete an import.
+  return roll_forward(dir, read_commit(staging / commit_file, ops), ops);
 }
 
 }  // namespace wuxin

@@ -24,8 +24,13 @@ BattlePiles::BattlePiles(BattleCore& core, FightInfo& fight, QObject* parent)
     if (side == Side::player) track();
   });
   // The hands and rows clear themselves at the end; that is no discard.
-  connect(&fight, &FightInfo::player_win, this, [this] { over_ = true, close(); });
-  connect(&fight, &FightInfo::player_lose, this, [this] { over_ = true, close(); });
+  const auto end = [this] {
+    over_ = true;
+    close();
+    emit piles_changed();
+  };
+  connect(&fight, &FightInfo::player_win, this, end);
+  connect(&fight, &FightInfo::player_lose, this, end);
   track();
 }
 
