@@ -37,6 +37,10 @@ Item {
             border.width: 3
             Text {
                 anchors.centerIn: parent
+                width: parent.width - 10
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 24
                 text: stack.count
                 textFormat: Text.PlainText
                 color: stack.count > 0 ? Theme.paper : Theme.paperDim
