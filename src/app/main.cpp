@@ -19,6 +19,8 @@
 #include "app/script_player.h"
 #include "foundation/data_dir.h"
 #include "foundation/data_dir_lock.h"
+#include "foundation/file_ops.h"
+#include "foundation/save_import.h"
 #include "foundation/utf8_path.h"
 #include "game/game.h"
 #include "game/scene_router.h"
@@ -53,6 +55,15 @@ int play(QGuiApplication& app, const wuxin::CommandLine& cl) {
     // A folder we cannot lock can still be played on; only a second game would go unnoticed.
     std::fprintf(stderr, "wuxin: cannot lock %s (%s), playing on without the lock\n",
                  folder.c_str(), lock.what().c_str());
+  }
+  // A save import stopped by a crash is completed or dropped before any record is read.
+  wuxin::FileOps file_ops;
+  std::error_code import_error;
+  wuxin::finish_interrupted_import(options.data_dir, file_ops, import_error);
+  if (import_error) {
+    std::fprintf(stderr, "wuxin: cannot finish the save import in %s (%s)\n", folder.c_str(),
+                 import_error.message().c_str());
+    return 2;
   }
   options.seed = cl.seed_given ? cl.seed : std::random_device{}();
   options.make_audio = [no_audio = cl.no_audio](wuxin::Clock& clock) {

@@ -20,6 +20,8 @@
 #include "battle/reveal.h"
 #include "game/game.h"
 #include "game/scene_router.h"
+#include "screens/battle/battle_layout.h"
+#include "screens/battle/battle_piles.h"
 #include "screens/battle/battle_screen.h"
 #include "screens/battle/card_main.h"
 #include "screens/battle/held_card_view.h"
@@ -252,6 +254,84 @@ TEST_F(BattleWindow, AFightWonByDraggingCardsUpPaysItsRewardsAndLeadsBackToTheSc
   const Json saved = game->records().read(PlayerInfo::file_name).value;
   EXPECT_EQ(saved.at("hasCard").size(), cards_before + 1);
   EXPECT_EQ(saved.at("exp"), player.exp);
+}
+
+// What is tested: the player's draw and discard piles in the real window, opened mid-fight.
+// Actions: a fight against 小工 with every kind of card owned, some many times; on the
+// player's first turn open the draw pile and close it, open the empty discard pile, play a
+// card by dragging it up and open the discard pile again.
+// Expected end state: both stacks stand clear of the hand, the gauges, the held row and the
+// buttons; the lists read as the piles hold, sorted by name; closed, the fight goes on.
+TEST_F(BattleWindow, ThePilesOpenMidFightAsListsOfTheirCardsAndCloseAgain) {
+  PlayerInfo& player = game->player_info();
+  player.hasCard = {"Gongji1Card",    "Gongji1Card", "Gongji1Card", "Gongji2Card",
+                    "Gedang1Card",    "Gedang1Card", "Gedang2Card", "AddAp1Buff",
+                    "AddMp1Buff",     "BrokeMpCard", "LessAp1Buff", "FenliyijiCard",
+                    "Zhuanzhufangyu", "Gongji2Card", "Gongji1Card", "Gedang1Card"};
+  ASSERT_EQ(open_fight(), 0);
+  ASSERT_TRUE(until([&] { return player_can_play(); }));
+  ASSERT_EQ(play(QStringLiteral("wait 1\nshot %1\n").arg(shot("battle_piles.png"))), 0);
+
+  const auto rect_of = [&](QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+  };
+  const auto shown_rect = [&](const QString& name) {
+    for (QQuickItem* item : item_probe::named(*window, name))
+      if (item->isVisible()) return rect_of(item);
+    ADD_FAILURE() << name.toStdString() << " not shown";
+    return QRectF();
+  };
+  const auto scale = window->contentItem()->width() / 1080.0;
+  for (const char* pile : {"draw_pile", "discard_pile"}) {
+    const QRectF r = shown_rect(QString::fromLatin1(pile));
+    for (const char* other : {"player_pro_panel", "end_turn_button", "surrender_button",
+                              "initiative_panel", "battle_turn"}) {
+      EXPECT_FALSE(r.intersects(shown_rect(QString::fromLatin1(other)))) << pile << " on " << other;
+    }
+    for (std::size_t i = 0; i < core().player_hand().size(); ++i) {
+      const QRectF card = shown_rect(QStringLiteral("hand_card_%1").arg(i));
+      EXPECT_FALSE(r.intersects(card)) << pile << " on hand card " << i;
+    }
+    // However long the held row grows, up to the buttons' column.
+    const double row_top = (battle_layout::player_row_y - battle_layout::held_tile_height / 2);
+    EXPECT_LE(r.bottom(), row_top * scale) << pile;
+  }
+
+  ASSERT_EQ(
+      play(
+          QStringLiteral("click draw_pile\nwait 0.3\nshot %1\n").arg(shot("battle_draw_pile.png"))),
+      0);
+  const BattlePiles& piles = battle()->piles();
+  ASSERT_TRUE(piles.list_shown());
+  EXPECT_EQ(
+      text_of("pile_title"),
+      QStringLiteral("牌库 · %1张").arg(game->fight_info().player_all_card.size()).toStdString());
+  EXPECT_EQ(piles.row_list().size(), 10u) << "every kind of card, once each";
+  const FightInfo& fight = game->fight_info();
+  ASSERT_EQ(play(QStringLiteral("click pile_close\nwait 0.2\nclick discard_pile\nwait 0.3\n"
+                                "shot %1\n")
+                     .arg(shot("battle_discard_empty.png"))),
+            0);
+  EXPECT_EQ(text_of("pile_title"), "弃牌 · 0张");
+  ASSERT_EQ(play(QStringLiteral("click pile_close\nwait 0.2\n")), 0);
+  EXPECT_FALSE(piles.list_shown());
+
+  std::optional<std::size_t> spent;
+  for (std::size_t i = 0; i < core().player_hand().size() && !spent; ++i) {
+    const CardPtr& card = core().player_hand().cards()[i];
+    if (!core().play_refusal(i) && !card->is_held_when_played()) spent = i;
+  }
+  ASSERT_TRUE(spent) << "a card the player can spend at once";
+  ASSERT_EQ(play(QStringLiteral("drag hand_card_%1 0 -800\nwait 0.5\nclick discard_pile\n"
+                                "wait 0.3\nshot %2\n")
+                     .arg(*spent)
+                     .arg(shot("battle_discard_pile.png"))),
+            0);
+  EXPECT_EQ(text_of("pile_title"), "弃牌 · 1张");
+  ASSERT_EQ(play(QStringLiteral("click pile_close\nwait 0.2\n")), 0);
+  EXPECT_FALSE(piles.list_shown());
+  EXPECT_EQ(fight.round_current, QStringLiteral("player")) << "the fight goes on";
+  EXPECT_TRUE(player_can_play());
 }
 
 // What is tested: a fight given up in the real window, and the retreat that follows.

@@ -2,8 +2,11 @@
 //   wuxin-save dump PATH [--data-dir DIR]   prints the JSON of one record
 //   wuxin-save verify [--data-dir DIR]      checks every record the game would read; lists
 //                                           damaged ones, set-aside and left-over files
+//   wuxin-save export [--data-dir DIR] FILE  writes every record of the folder into FILE
+//   wuxin-save import FILE [--data-dir DIR]  replaces the folder's records by those of FILE
 // Exit codes: 0 fine, 1 a record is missing (dump) or damaged: the game would set it aside or
-// read it as empty; 2 bad usage, or the game is running on the folder (verify).
+// read it as empty; an export that cannot be written or a FILE that is not a whole export;
+// 2 bad usage, or the game is running on the folder (verify, export, import).
 
 #include <algorithm>
 #include <cstdio>
@@ -21,7 +24,12 @@
 #include "battle/player_info.h"
 #include "foundation/data_dir.h"
 #include "foundation/data_dir_lock.h"
+#include "foundation/file_ops.h"
+#include "foundation/json_record.h"
 #include "foundation/record_store.h"
+#include "foundation/save_archive.h"
+#include "foundation/save_cipher.h"
+#include "foundation/save_import.h"
 #include "foundation/utf8_path.h"
 #include "game/all_event_in_game.h"
 #include "goods/goods_info.h"
@@ -33,7 +41,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char usage[] = "usage: wuxin-save dump PATH [--data-dir DIR] | verify [--data-dir DIR]";
+constexpr char usage[] =
+    "usage: wuxin-save dump PATH [--data-dir DIR] | verify [--data-dir DIR] | export "
+    "[--data-dir DIR] FILE | import FILE [--data-dir DIR]";
 
 int bad_usage() {
   std::fprintf(stderr, "%s\n", usage);
@@ -206,8 +216,196 @@ int verify(const Args& a, const fs::path& dir) {
   for (const auto& rel : set_aside) std::printf("set aside: %s\n", rel.c_str());
   for (const auto& rel : leftover) std::printf("left over: %s\n", rel.c_str());
   for (const auto& rel : ignored) std::printf("not read by the game: %s\n", rel.c_str());
+  if (wuxin::import_under_way(dir)) {
+    std::printf("import under way: the game completes or drops it when it next starts\n");
+  }
   std::printf("%zu records, %zu damaged\n", records.size(), damaged.size());
   return damaged.empty() ? 0 : 1;
+}
+
+// Records the game reads lie in archives under their own paths and stay sealed; one that does
+// not open here would not open in the game either.
+std::string trouble_of_sealed(const wuxin::SaveCipher& cipher, const std::string& rel,
+                              const std::string& bytes) {
+  std::string why;
+  const auto plain = cipher.open(rel, bytes, &why);
+  if (!plain) return why.empty() ? std::string("does not authenticate") : why;
+  if (!wuxin::parse_record(*plain)) return "not JSON, or past the size or depth limits";
+  return {};
+}
+
+// The records the game reads as empty when damaged, rather than setting them aside.
+bool read_as_empty_when_damaged(const std::string& rel) {
+  return rel == wuxin::LogGame::file_name || rel == "info/shop1.sav";
+}
+
+constexpr std::size_t max_archive_bytes = std::size_t{1} << 30;
+
+std::error_code write_whole_file(const fs::path& file, const std::string& bytes) {
+  wuxin::FileOps ops;
+  fs::path tmp = file;
+  tmp += ".tmp";
+  if (auto ec = ops.write_file(tmp, bytes)) return ec;
+  if (auto ec = ops.sync_file(tmp)) {
+    ops.remove(tmp);
+    return ec;
+  }
+  if (auto ec = ops.rename(tmp, file)) {
+    ops.remove(tmp);
+    return ec;
+  }
+  return ops.sync_dir(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+}
+
+int refuse_running(const fs::path& dir) {
+  std::fprintf(stderr, "wuxin-save: the game is running on %s; quit it first\n",
+               wuxin::utf8_of(dir).c_str());
+  return 2;
+}
+
+// Writes every record the game reads, sealed as they are, into one file.
+int export_save(const Args& a, const fs::path& dir) {
+  if (a.operands.size() != 1) return bad_usage();
+  const fs::path file = wuxin::path_from_utf8(a.operands[0]);
+  const std::string folder = wuxin::utf8_of(dir);
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) {
+    std::fprintf(stderr, "wuxin-save: %s: no such directory\n", folder.c_str());
+    return 1;
+  }
+  // Shared: no game may write while the records are read, or the export would mix two saves.
+  const wuxin::DataDirLock lock(dir, wuxin::DataDirLock::Mode::shared);
+  if (lock.state() == wuxin::DataDirLock::State::busy) return refuse_running(dir);
+  if (wuxin::import_under_way(dir)) {
+    std::fprintf(stderr,
+                 "wuxin-save: an import into %s was interrupted; start the game once to settle "
+                 "it, then export\n",
+                 folder.c_str());
+    return 1;
+  }
+
+  const wuxin::SaveCipher cipher(wuxin::build::save_pass_phrase);
+  wuxin::FileOps ops;
+  std::vector<wuxin::ArchivedRecord> records;
+  std::vector<std::string> damaged;
+  for (const std::string& rel : expected_records()) {
+    const fs::path at = dir / wuxin::path_from_utf8(rel);
+    const auto type = fs::status(at, ec).type();
+    if (type == fs::file_type::not_found) continue;
+    std::string bytes, why;
+    if (type != fs::file_type::regular) {
+      why = "not a regular file";
+    } else if (const auto read_ec = ops.read_file(at, max_archive_bytes, bytes)) {
+      why = "cannot be read: " + read_ec.message();
+    } else {
+      why = trouble_of_sealed(cipher, rel, bytes);
+    }
+    if (!why.empty() && read_as_empty_when_damaged(rel)) {
+      // The game reads it as empty, so the save it plays is the same without it.
+      std::printf("left out: %s (%s; the game reads it as empty)\n", rel.c_str(), why.c_str());
+    } else if (!why.empty()) {
+      damaged.push_back(rel + " (" + why + ")");
+    } else {
+      records.push_back({rel, std::move(bytes)});
+    }
+  }
+  if (!damaged.empty()) {
+    for (const auto& d : damaged) std::printf("damaged: %s\n", d.c_str());
+    std::fprintf(stderr,
+                 "wuxin-save: nothing exported: start the game once, so it sets the damaged "
+                 "records aside, then export\n");
+    return 1;
+  }
+  if (records.empty()) {
+    std::fprintf(stderr, "wuxin-save: %s holds no save\n", folder.c_str());
+    return 1;
+  }
+  if (const auto write_ec = write_whole_file(file, wuxin::pack_save_archive(records))) {
+    std::fprintf(stderr, "wuxin-save: cannot write %s: %s\n", a.operands[0].c_str(),
+                 write_ec.message().c_str());
+    return 1;
+  }
+  std::printf("exported %zu records to %s\n", records.size(), a.operands[0].c_str());
+  return 0;
+}
+
+int refuse_file(const std::string& file, const std::string& why) {
+  std::fprintf(stderr, "wuxin-save: %s is not taken: %s\n", file.c_str(), why.c_str());
+  return 1;
+}
+
+// Replaces the folder's records by those of an export, all at once.
+int import_save(const Args& a, const fs::path& dir) {
+  if (a.operands.size() != 1) return bad_usage();
+  const std::string& name = a.operands[0];
+  const std::string folder = wuxin::utf8_of(dir);
+  const fs::path file = wuxin::path_from_utf8(name);
+  wuxin::FileOps ops;
+  std::error_code ec;
+  std::string bytes, why;
+  if (fs::status(file, ec).type() != fs::file_type::regular) {
+    return refuse_file(name, "no such file");
+  }
+  if (const auto read_ec = ops.read_file(file, max_archive_bytes, bytes)) {
+    return refuse_file(name, read_ec.message());
+  }
+  const auto records = wuxin::unpack_save_archive(bytes, &why);
+  if (!records) return refuse_file(name, why);
+  if (records->empty()) return refuse_file(name, "it holds no record");
+  const std::set<std::string> expected = expected_records();
+  const wuxin::SaveCipher cipher(wuxin::build::save_pass_phrase);
+  for (const auto& r : *records) {
+    if (!expected.count(r.rel)) {
+      return refuse_file(name, "it holds " + r.rel + ", which this game does not read");
+    }
+    const std::string trouble = trouble_of_sealed(cipher, r.rel, r.bytes);
+    if (!trouble.empty()) {
+      return refuse_file(name, r.rel + " does not open (" + trouble +
+                                   "): the file is damaged or from another build of the game");
+    }
+  }
+
+  fs::create_directories(dir, ec);
+  if (!fs::is_directory(dir, ec)) {
+    std::fprintf(stderr, "wuxin-save: %s cannot be used as a data folder\n", folder.c_str());
+    return 1;
+  }
+  const wuxin::DataDirLock lock(dir, wuxin::DataDirLock::Mode::exclusive);
+  if (lock.state() == wuxin::DataDirLock::State::busy) return refuse_running(dir);
+  if (lock.state() == wuxin::DataDirLock::State::unavailable) {
+    std::fprintf(stderr, "wuxin-save: cannot lock %s (%s)\n", folder.c_str(), lock.what().c_str());
+    return 2;
+  }
+  // What lies where a record goes must be a record file or nothing, or the moves would stop
+  // halfway; the records the new save lacks are removed.
+  std::vector<std::string> remove;
+  for (const std::string& rel : expected) {
+    const fs::path at = dir / wuxin::path_from_utf8(rel);
+    const auto parent = fs::symlink_status(at.parent_path(), ec).type();
+    if (at.parent_path() != dir && parent != fs::file_type::not_found &&
+        parent != fs::file_type::directory) {
+      std::fprintf(stderr, "wuxin-save: %s is not a folder; move it away first\n",
+                   wuxin::utf8_of(at.parent_path()).c_str());
+      return 1;
+    }
+    const auto type = fs::symlink_status(at, ec).type();
+    if (type == fs::file_type::not_found) continue;
+    if (type != fs::file_type::regular && type != fs::file_type::symlink) {
+      std::fprintf(stderr, "wuxin-save: %s is not a record file; move it away first\n",
+                   wuxin::utf8_of(at).c_str());
+      return 1;
+    }
+    remove.push_back(rel);
+  }
+  if (const auto import_ec = wuxin::replace_records(dir, *records, remove, ops)) {
+    std::fprintf(stderr, "wuxin-save: the import into %s stopped (%s); %s\n", folder.c_str(),
+                 import_ec.message().c_str(),
+                 wuxin::import_under_way(dir) ? "the game completes it when it next starts"
+                                              : "the old save is unchanged");
+    return 1;
+  }
+  std::printf("imported %zu records into %s\n", records->size(), folder.c_str());
+  return 0;
 }
 
 }  // namespace
@@ -216,7 +414,8 @@ int main(int argc, char** argv) {
   const auto args = parse_args(argc, argv);
   if (!args) return bad_usage();
   if (args->command == "dump") return dump(*args);
-  if (args->command != "verify") return bad_usage();
+  const std::string& command = args->command;
+  if (command != "verify" && command != "export" && command != "import") return bad_usage();
 
   fs::path dir;
   if (args->data_dir) {
@@ -228,5 +427,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName("wuxin");
     dir = wuxin::default_data_dir();
   }
+  if (command == "export") return export_save(*args, dir);
+  if (command == "import") return import_save(*args, dir);
   return verify(*args, dir);
 }

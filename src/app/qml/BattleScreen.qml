@@ -2,8 +2,8 @@ import QtQuick
 
 // The battle screen (a BattleScreen): the enemy's face-down hand and its picture with its
 // gauges along the top, both held rows, the initiative panel, the player's gauges and fan
-// along the bottom, and over them the reveal, the messages, the discard panel, the legend
-// and the result panel.
+// along the bottom, the draw and discard piles beside the buttons, and over them the reveal,
+// the messages, the discard panel, the pile lists, the legend and the result panel.
 Item {
     id: root
     objectName: "battle_screen"
@@ -274,6 +274,11 @@ Item {
     SurrenderPanel {
         z: 35
         presenter: root.presenter.surrender
+    }
+    // Among the buttons; its list opens over everything but the legend and the result.
+    BattlePiles {
+        z: presenter.list_shown ? 38 : 6
+        presenter: root.presenter.piles
     }
     MindStateLegend {
         z: 40

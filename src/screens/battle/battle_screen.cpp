@@ -7,6 +7,7 @@
 #include "game/scene_router.h"
 #include "platform/audio_port.h"
 #include "screens/battle/ani_info_lebel.h"
+#include "screens/battle/battle_piles.h"
 #include "screens/battle/discard_panel.h"
 #include "screens/battle/end_turn_button.h"
 #include "screens/battle/enemy_fan.h"
@@ -37,6 +38,7 @@ BattleScreen::BattleScreen(Game& game, SceneRouter& router, QObject* parent)
   enemy_row_ = std::make_unique<HoldCardBc>(core, Side::enemy, views_, *enemy_fan_);
   player_row_ = std::make_unique<HoldCardBc>(core, Side::player, views_, *player_fan_);
   end_turn_ = std::make_unique<EndTurnButton>(core, fight);
+  piles_ = std::make_unique<BattlePiles>(core, fight);
   surrender_ = std::make_unique<SurrenderButton>(core);
   discard_ = std::make_unique<DiscardPanel>(core, views_);
   reveal_ = std::make_unique<RevealPanel>(core, views_, *enemy_fan_);
@@ -88,6 +90,7 @@ void BattleScreen::leave() {
   disconnect(&game_.fight_info(), nullptr, this, nullptr);
   disconnect(&router_, nullptr, this, nullptr);
   result_->retire();
+  piles_->retire_core();
   message_->retire();
   player_gauges_->retire_core();
   enemy_gauges_->retire_core();
@@ -134,5 +137,6 @@ QObject* BattleScreen::enemy_gauges_object() const { return enemy_gauges_.get();
 QObject* BattleScreen::message_object() const { return message_.get(); }
 QObject* BattleScreen::result_object() const { return result_.get(); }
 QObject* BattleScreen::legend_object() const { return legend_.get(); }
+QObject* BattleScreen::piles_object() const { return piles_.get(); }
 
 }  // namespace wuxin

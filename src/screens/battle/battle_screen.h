@@ -11,6 +11,7 @@ namespace wuxin {
 
 class AniInfoLebel;
 class BattleCore;
+class BattlePiles;
 class DiscardPanel;
 class EndTurnButton;
 class EnemyFan;
@@ -51,6 +52,7 @@ class BattleScreen : public QObject {
   Q_PROPERTY(QObject* message READ message_object CONSTANT)
   Q_PROPERTY(QObject* result READ result_object CONSTANT)
   Q_PROPERTY(QObject* legend READ legend_object CONSTANT)
+  Q_PROPERTY(QObject* piles READ piles_object CONSTANT)
  public:
   static inline const QString music = QStringLiteral("battle_bgm");
 
@@ -81,6 +83,7 @@ class BattleScreen : public QObject {
   AniInfoLebel& message() const { return *message_; }
   ResultPanel& result() const { return *result_; }
   MindStateLegend& legend() const { return *legend_; }
+  BattlePiles& piles() const { return *piles_; }
 
  signals:
   void turn_changed();
@@ -101,6 +104,7 @@ class BattleScreen : public QObject {
   QObject* message_object() const;
   QObject* result_object() const;
   QObject* legend_object() const;
+  QObject* piles_object() const;
   // Stops the fight: no presenter listens or runs a timer any more, the rules are gone.
   void leave();
   void set_music_state();
@@ -125,6 +129,7 @@ class BattleScreen : public QObject {
   std::unique_ptr<AniInfoLebel> message_;
   std::unique_ptr<ResultPanel> result_;
   std::unique_ptr<MindStateLegend> legend_;
+  std::unique_ptr<BattlePiles> piles_;
   bool contest_shown_ = false;
   bool left_ = false;
 };

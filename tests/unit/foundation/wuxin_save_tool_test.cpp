@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,10 @@
 #include <wuxin/build_settings.h>
 
 #include "foundation/data_dir_lock.h"
+#include "foundation/file_ops.h"
 #include "foundation/record_store.h"
+#include "foundation/save_archive.h"
+#include "foundation/save_import.h"
 #include "unit/foundation/record_fixture.h"
 
 namespace wuxin {
@@ -192,13 +196,186 @@ TEST_F(WuxinSaveTool, VerifyWritesNothingAndWaitsForNoGame) {
 }
 
 TEST_F(WuxinSaveTool, BadUsageIsOneLineOnStderrAndExitTwo) {
-  for (const char* args : {"", "frobnicate", "dump", "dump a b", "verify extra", "--data-dir",
-                           "verify --data-dir", "dump --bogus x"}) {
+  for (const char* args :
+       {"", "frobnicate", "dump", "dump a b", "verify extra", "--data-dir", "verify --data-dir",
+        "dump --bogus x", "export", "export a b", "import", "import a b"}) {
     const ToolRun r = run(args);
     EXPECT_EQ(r.code, 2) << args;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
     EXPECT_TRUE(r.out.empty()) << args;
   }
+}
+
+// Every file under dir by relative path, the lock file aside.
+std::map<std::string, std::string> files_of(const fs::path& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
+    if (e.is_regular_file() && e.path().filename() != DataDirLock::file_name) {
+      out[e.path().lexically_relative(dir).string()] = read_bytes(e.path());
+    }
+  }
+  return out;
+}
+
+TEST_F(WuxinSaveTool, AnExportImportedIntoANewFolderGivesTheSameRecords) {
+  write_bytes(data.path() / "notes.sav", "not read by the game, not exported");
+  const fs::path file = scratch.path() / "我的存档.wxsave";
+  const ToolRun out = run("export --data-dir " + quoted(data.path()) + " " + quoted(file));
+  ASSERT_EQ(out.code, 0) << out.err;
+  EXPECT_EQ(out.out, "exported 3 records to " + file.string() + "\n");
+
+  const fs::path moved = scratch.path() / "another machine" / "wuxin";
+  const ToolRun in = run("import " + quoted(file) + " --data-dir " + quoted(moved));
+  ASSERT_EQ(in.code, 0) << in.err;
+  EXPECT_EQ(in.out, "imported 3 records into " + moved.string() + "\n");
+  EXPECT_EQ(run("verify --data-dir " + quoted(moved)).out, "3 records, 0 damaged\n");
+  auto expected = files_of(data.path());
+  expected.erase("notes.sav");
+  EXPECT_EQ(files_of(moved), expected);
+  for (const char* rel : {"GlobalGameData.sav", "info/playerInfo.sav", "enemy/小工.sav"}) {
+    EXPECT_EQ(run("dump " + quoted(moved / rel)).out, run("dump " + quoted(data.path() / rel)).out);
+  }
+}
+
+// The folder's records become those of the export: the ones it lacks go, other files stay.
+TEST_F(WuxinSaveTool, ImportReplacesTheRecordsOfAFolderThatHasASave) {
+  const fs::path file = scratch.path() / "save";
+  ASSERT_EQ(run("export --data-dir " + quoted(data.path()) + " " + quoted(file)).code, 0);
+  TempDir other;
+  {
+    RecordStore store(other.path(), build::save_pass_phrase);
+    store.write("GlobalGameData.sav", Json{{"money_num", 7.0}});
+    store.write("info/goodsInfo.sav", Json{{"ronghefu", 2}});
+  }
+  write_bytes(other.path() / "GlobalGameData.sav.corrupt", "set aside earlier");
+  const ToolRun in = run("import " + quoted(file) + " --data-dir " + quoted(other.path()));
+  ASSERT_EQ(in.code, 0) << in.err;
+  auto expected = files_of(data.path());
+  expected["GlobalGameData.sav.corrupt"] = "set aside earlier";
+  EXPECT_EQ(files_of(other.path()), expected);
+}
+
+TEST_F(WuxinSaveTool, ImportRefusesADamagedOrForeignFileAndKeepsTheSave) {
+  const fs::path file = scratch.path() / "save";
+  ASSERT_EQ(run("export --data-dir " + quoted(data.path()) + " " + quoted(file)).code, 0);
+  const std::string whole = read_bytes(file);
+  const auto records = unpack_save_archive(whole);
+  ASSERT_TRUE(records);
+  auto swapped = *records;
+  std::swap(swapped[0].bytes, swapped[1].bytes);
+  auto unknown = *records;
+  unknown.push_back({"info/notes.sav", (*records)[0].bytes});
+  std::string edited = whole;
+  edited[edited.size() / 2] ^= 1;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {"cut short", whole.substr(0, whole.size() - 100), "cut short"},
+      {"one byte edited", edited, "its checksum does not match"},
+      {"a record file", read_bytes(data.path() / "GlobalGameData.sav"), "not a wuxin save export"},
+      {"records under each other's names", pack_save_archive(swapped), "does not open"},
+      {"a record this game does not read", pack_save_archive(unknown), "which this game does"},
+      {"no record", pack_save_archive({}), "holds no record"},
+  };
+  TempDir target;
+  {
+    RecordStore store(target.path(), build::save_pass_phrase);
+    store.write("GlobalGameData.sav", Json{{"money_num", 7.0}});
+  }
+  const auto before = files_of(target.path());
+  for (const Case& c : cases) {
+    write_bytes(scratch.path() / "bad", c.bytes);
+    const ToolRun r =
+        run("import " + quoted(scratch.path() / "bad") + " --data-dir " + quoted(target.path()));
+    EXPECT_EQ(r.code, 1) << c.what;
+    EXPECT_NE(r.err.find(c.why), std::string::npos) << c.what << ": " << r.err;
+    EXPECT_EQ(files_of(target.path()), before) << c.what;
+  }
+  EXPECT_EQ(
+      run("import " + quoted(scratch.path() / "missing") + " --data-dir " + quoted(target.path()))
+          .code,
+      1);
+}
+
+// Disk access that stops at the first move of an import, as a crash there would.
+struct StopAtFirstMove : FileOps {
+  std::error_code rename(const fs::path& from, const fs::path& to) override {
+    if (from.string().find("/records/") != std::string::npos) {
+      return std::make_error_code(std::errc::io_error);
+    }
+    return FileOps::rename(from, to);
+  }
+};
+
+// Until the game has completed it, the folder holds a mix: verify says so, export waits, and
+// the next import completes it before its own.
+TEST_F(WuxinSaveTool, AnImportStoppedHalfwayIsNamedAndCompletedBeforeTheNextOne) {
+  const fs::path file = scratch.path() / "save";
+  ASSERT_EQ(run("export --data-dir " + quoted(data.path()) + " " + quoted(file)).code, 0);
+  const auto records = unpack_save_archive(read_bytes(file));
+  ASSERT_TRUE(records);
+  TempDir target;
+  StopAtFirstMove stop;
+  ASSERT_TRUE(replace_records(target.path(), *records, {}, stop));
+  ASSERT_TRUE(import_under_way(target.path()));
+
+  const ToolRun check = run("verify --data-dir " + quoted(target.path()));
+  EXPECT_NE(check.out.find("import under way"), std::string::npos) << check.out;
+  const ToolRun out =
+      run("export --data-dir " + quoted(target.path()) + " " + quoted(scratch.path() / "x"));
+  EXPECT_EQ(out.code, 1);
+  EXPECT_NE(out.err.find("was interrupted"), std::string::npos) << out.err;
+  EXPECT_FALSE(fs::exists(scratch.path() / "x"));
+
+  const ToolRun in = run("import " + quoted(file) + " --data-dir " + quoted(target.path()));
+  EXPECT_EQ(in.code, 0) << in.err;
+  EXPECT_FALSE(import_under_way(target.path()));
+  EXPECT_EQ(files_of(target.path()), files_of(data.path()));
+}
+
+TEST_F(WuxinSaveTool, ExportAndImportRefuseAFolderAGamePlaysOn) {
+  const fs::path file = scratch.path() / "save";
+  ASSERT_EQ(run("export --data-dir " + quoted(data.path()) + " " + quoted(file)).code, 0);
+  TempDir target;
+  const DataDirLock game(target.path(), DataDirLock::Mode::exclusive);
+  ASSERT_EQ(game.state(), DataDirLock::State::held);
+  const auto before = files_of(target.path());
+  const ToolRun in = run("import " + quoted(file) + " --data-dir " + quoted(target.path()));
+  EXPECT_EQ(in.code, 2);
+  EXPECT_NE(in.err.find("the game is running on"), std::string::npos) << in.err;
+  EXPECT_EQ(files_of(target.path()), before);
+
+  const DataDirLock playing(data.path(), DataDirLock::Mode::exclusive);
+  const ToolRun out =
+      run("export --data-dir " + quoted(data.path()) + " " + quoted(scratch.path() / "x"));
+  EXPECT_EQ(out.code, 2);
+  EXPECT_FALSE(fs::exists(scratch.path() / "x"));
+}
+
+// What the game would set aside stops the export; a log it would read as empty is left out.
+TEST_F(WuxinSaveTool, ExportRefusesAFolderWithADamagedRecord) {
+  write_bytes(data.path() / "GameLog.sav", "garbage");
+  const fs::path file = scratch.path() / "x";
+  const ToolRun without_log = run("export --data-dir " + quoted(data.path()) + " " + quoted(file));
+  EXPECT_EQ(without_log.code, 0) << without_log.err;
+  EXPECT_NE(without_log.out.find("left out: GameLog.sav ("), std::string::npos) << without_log.out;
+  const auto records = unpack_save_archive(read_bytes(file));
+  ASSERT_TRUE(records);
+  EXPECT_EQ(records->size(), 3u);
+  fs::remove(file);
+
+  write_bytes(data.path() / "info/playerInfo.sav", "garbage");
+  const ToolRun r = run("export --data-dir " + quoted(data.path()) + " " + quoted(file));
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.out.find("damaged: info/playerInfo.sav"), std::string::npos) << r.out;
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_EQ(run("export --data-dir " + quoted(scratch.path() / "none") + " " +
+                quoted(scratch.path() / "x"))
+                .code,
+            1);
 }
 
 }  // namespace
