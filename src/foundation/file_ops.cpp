@@ -125,4 +125,25 @@ std::error_code FileOps::create_directories(const std::filesystem::path& dir) {
   return ec;
 }
 
+std::error_code write_synced(FileOps& ops, const std::filesystem::path& file,
+                             std::string_view bytes) {
+  int fd = -1;
+  if (const auto ec = ops.open_write(file, fd)) return ec;
+  for (std::size_t done = 0; done < bytes.size();) {
+    std::size_t n = 0;
+    auto ec = ops.write(fd, bytes.data() + done, bytes.size() - done, n);
+    if (!ec && (n == 0 || n > bytes.size() - done)) ec = std::make_error_code(std::errc::io_error);
+    if (ec) {
+      ops.close(fd);
+      return ec;
+    }
+    done += n;
+  }
+  if (const auto ec = ops.sync(fd)) {
+    ops.close(fd);
+    return ec;
+  }
+  return ops.close(fd);
+}
+
 }  // namespace wuxin

@@ -43,4 +43,10 @@ class FileOps {
   virtual std::error_code create_directories(const std::filesystem::path& dir);
 };
 
+// Writes the whole of bytes into file (created or truncated) through ops, then syncs it on the
+// descriptor that wrote it and closes it. A short write is carried on; one that makes no
+// progress is an error.
+std::error_code write_synced(FileOps& ops, const std::filesystem::path& file,
+                             std::string_view bytes);
+
 }  // namespace wuxin

@@ -130,8 +130,7 @@ std::error_code replace_records(const fs::path& dir, const std::vector<ArchivedR
       if (!is_safe_record_path(r.rel)) return std::make_error_code(std::errc::invalid_argument);
       const fs::path file = staged / path_from_utf8(r.rel);
       if (const auto e = ops.create_directories(file.parent_path())) return e;
-      if (const auto e = ops.write_file(file, r.bytes)) return e;
-      if (const auto e = ops.sync_file(file)) return e;
+      if (const auto e = write_synced(ops, file, r.bytes)) return e;
       for (const fs::path& f : folders_of(staged, r.rel)) folders.insert(f);
     }
     folders.insert(staging);
@@ -144,8 +143,7 @@ std::error_code replace_records(const fs::path& dir, const std::vector<ArchivedR
                                     [&](const ArchivedRecord& r) { return r.rel == rel; });
       if (!kept && is_safe_record_path(rel)) commit["remove"].push_back(rel);
     }
-    if (const auto e = ops.write_file(staging / commit_tmp, dump_record(commit))) return e;
-    if (const auto e = ops.sync_file(staging / commit_tmp)) return e;
+    if (const auto e = write_synced(ops, staging / commit_tmp, dump_record(commit))) return e;
     return ops.rename(staging / commit_tmp, staging / commit_file);
   };
   if (const auto e = staged_all()) {

@@ -245,8 +245,7 @@ std::error_code write_whole_file(const fs::path& file, const std::string& bytes)
   wuxin::FileOps ops;
   fs::path tmp = file;
   tmp += ".tmp";
-  if (auto ec = ops.write_file(tmp, bytes)) return ec;
-  if (auto ec = ops.sync_file(tmp)) {
+  if (auto ec = wuxin::write_synced(ops, tmp, bytes)) {
     ops.remove(tmp);
     return ec;
   }

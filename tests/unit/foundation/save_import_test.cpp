@@ -47,13 +47,15 @@ class StepOps : public FileOps {
   int stop_at = -1;
   std::vector<std::string> log;
 
-  std::error_code write_file(const fs::path& f, std::string_view b) override {
+  std::error_code open_write(const fs::path& f, int& fd) override {
     if (auto ec = step("write " + f.string())) return ec;
-    return FileOps::write_file(f, b);
+    const auto ec = FileOps::open_write(f, fd);
+    if (!ec) written_[fd] = f.string();
+    return ec;
   }
-  std::error_code sync_file(const fs::path& f) override {
-    if (auto ec = step("sync " + f.string())) return ec;
-    return FileOps::sync_file(f);
+  std::error_code sync(int fd) override {
+    if (auto ec = step("sync " + written_[fd])) return ec;
+    return FileOps::sync(fd);
   }
   std::error_code rename(const fs::path& from, const fs::path& to) override {
     if (auto ec = step("rename " + from.string() + " " + to.string())) return ec;
@@ -73,6 +75,8 @@ class StepOps : public FileOps {
   }
 
  private:
+  std::map<int, std::string> written_;  // the file each open descriptor writes
+
   std::error_code step(std::string what) {
     if (static_cast<int>(log.size()) == stop_at) {
       if (stop == Stop::kill) ::kill(::getpid(), SIGKILL);
