@@ -20,52 +20,22 @@
 #include "screens/scene/cover.h"
 #include "screens/scene/scene_screen.h"
 #include "support/temp_dir.h"
+#include "ui/game_window.h"
 
 namespace wuxin {
 namespace {
 
-class DamagedSaveWindow : public ::testing::Test {
+class DamagedSaveWindow : public testing::GameWindow {
  protected:
   void SetUp() override {
     std::ofstream(dir.path() / "GlobalGameData.sav", std::ios::binary) << "not a record";
-    GameOptions options;
-    options.data_dir = dir.path();
-    game = std::make_unique<Game>(std::move(options));
-    shell = std::make_unique<AppShell>(*game, router);
-    window = shell->load();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  }
-  void TearDown() override {
-    shell.reset();
-    game.reset();
-  }
-  QString shot(const char* name) const {
-    const QString where = qEnvironmentVariable("WUXIN_SHOT_DIR");
-    return (where.isEmpty() ? QString::fromStdString(dir.path().string()) : where) +
-           QLatin1Char('/') + QLatin1String(name);
-  }
-  int play(const QString& text, const std::function<void()>& before = {}) {
-    const QString file = QString::fromStdString((dir.path() / "play.script").string());
-    QFile f(file);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text.toUtf8());
-    f.close();
-    ScriptPlayer player(*window, game->clock(), file);
-    if (!player.load()) return -1;
-    if (before) before();
-    return player.run();
+    make_game(false);
+    open_window();
   }
   bool shown(const char* name) {
     return item_probe::first_hittable(*window, {QString::fromLatin1(name)}) != nullptr;
   }
-  Cover& cover() { return qobject_cast<SceneScreen*>(shell->host().presenter())->cover(); }
-
-  testing::TempDir dir;
-  std::unique_ptr<Game> game;
-  SceneRouter router;
-  std::unique_ptr<AppShell> shell;
-  QQuickWindow* window = nullptr;
+  Cover& cover() { return scene().cover(); }
 };
 
 TEST_F(DamagedSaveWindow, TheNoticeIsReadBeforeTheOpeningBegins) {

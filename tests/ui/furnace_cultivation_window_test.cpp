@@ -18,6 +18,7 @@
 #include "screens/furnace/card_furnace.h"
 #include "screens/scene/scene_screen.h"
 #include "support/temp_dir.h"
+#include "ui/game_window.h"
 #include "world/global.h"
 #include "world/signal_bus.h"
 
@@ -26,77 +27,12 @@ namespace {
 
 // The card furnace and the cultivation screen in the real window, played by scripts from a
 // scene past the opening. Shots go to WUXIN_SHOT_DIR when it is set.
-class EconomyWindow : public ::testing::Test {
+class EconomyWindow : public testing::GameWindow {
  protected:
   void SetUp() override {
-    GameOptions options;
-    options.data_dir = dir.path();
-    options.dialogue_root = QStringLiteral(WUXIN_SOURCE_DIR "/tests/ui/data");
-    game = std::make_unique<Game>(std::move(options));
-    Global& g = game->global();
-    g.player_name = QStringLiteral("测试");
-    g.force = QStringLiteral("散修");
-    g.is_first_load_game = false;
-    g.is_show_buttom_button = true;
-    g.change_main_event(QStringLiteral("刀锯狱"));
+    make_game();
+    make_player_past_opening();
   }
-  void TearDown() override {
-    shell.reset();
-    game.reset();
-  }
-  void open_scene() {
-    shell = std::make_unique<AppShell>(*game, router);
-    window = shell->load();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    router.show_scene();
-  }
-  SceneScreen& scene() { return *qobject_cast<SceneScreen*>(shell->host().presenter()); }
-  QString shot(const char* name) const {
-    const QString where = qEnvironmentVariable("WUXIN_SHOT_DIR");
-    return (where.isEmpty() ? QString::fromStdString(dir.path().string()) : where) +
-           QLatin1Char('/') + QLatin1String(name);
-  }
-  int play(const QString& text, const std::function<void()>& before = {}) {
-    const QString file = QString::fromStdString((dir.path() / "play.script").string());
-    QFile f(file);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text.toUtf8());
-    f.close();
-    ScriptPlayer player(*window, game->clock(), file);
-    if (!player.load()) return -1;
-    if (before) before();
-    return player.run();
-  }
-  std::string text_of(const QString& name) {
-    for (QQuickItem* item : item_probe::named(*window, name))
-      if (item->isVisible()) return item->property("text").toString().toStdString();
-    return "<not visible>";
-  }
-  // Presses on the item and moves the pointer up by this many canvas pixels, then lets go.
-  void drag_up(const QString& name, double canvas_pixels) {
-    QQuickItem* item = item_probe::first_hittable(*window, {name});
-    ASSERT_NE(item, nullptr) << name.toStdString();
-    const QPointF from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    const QPointF to =
-        item->mapToScene(QPointF(item->width() / 2, item->height() / 2 - canvas_pixels));
-    auto send = [&](QEvent::Type type, QPointF at) {
-      QMouseEvent e(type, at, window->mapToGlobal(at),
-                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                    Qt::NoModifier);
-      QCoreApplication::sendEvent(window, &e);
-    };
-    send(QEvent::MouseButtonPress, from);
-    for (int i = 1; i <= 10; ++i) send(QEvent::MouseMove, from + (to - from) * (i / 10.0));
-    send(QEvent::MouseButtonRelease, to);
-  }
-
-  testing::TempDir dir;
-  std::unique_ptr<Game> game;
-  SceneRouter router;
-  std::unique_ptr<AppShell> shell;
-  QQuickWindow* window = nullptr;
 };
 
 TEST_F(EconomyWindow, TheFurnaceDecomposesACardUpgradesAndFusesOneFromTheBasicBag) {

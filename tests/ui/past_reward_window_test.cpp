@@ -17,6 +17,7 @@
 #include "screens/scene/reward_panel.h"
 #include "screens/scene/scene_screen.h"
 #include "support/temp_dir.h"
+#include "ui/game_window.h"
 #include "world/global.h"
 #include "world/signal_bus.h"
 
@@ -25,64 +26,18 @@ namespace {
 
 // The past-events panel and the reward panel in the real window, played by scripts from a
 // scene in which enemies were beaten. Shots go to WUXIN_SHOT_DIR when it is set.
-class PastWindow : public ::testing::Test {
+class PastWindow : public testing::GameWindow {
  protected:
   void SetUp() override {
-    GameOptions options;
-    options.data_dir = dir.path();
-    options.seed = 5;
-    options.dialogue_root = QStringLiteral(WUXIN_SOURCE_DIR "/tests/ui/data");
-    game = std::make_unique<Game>(std::move(options));
-    Global& g = game->global();
-    g.player_name = QStringLiteral("测试");
-    g.force = QStringLiteral("散修");
-    g.is_first_load_game = false;
-    g.is_show_buttom_button = true;
-    g.change_main_event(QStringLiteral("刀锯狱"));
-  }
-  void TearDown() override {
-    shell.reset();
-    game.reset();
+    make_game(true, [](GameOptions& o) { o.seed = 5; });
+    make_player_past_opening();
   }
   void finish(const QString& name) {
     Global& g = game->global();
     g.add_main_event(g.get_event_by_name(name));
     g.set_event_over();
   }
-  void open_scene() {
-    shell = std::make_unique<AppShell>(*game, router);
-    window = shell->load();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    router.show_scene();
-  }
-  QString shot(const char* name) const {
-    const QString where = qEnvironmentVariable("WUXIN_SHOT_DIR");
-    return (where.isEmpty() ? QString::fromStdString(dir.path().string()) : where) +
-           QLatin1Char('/') + QLatin1String(name);
-  }
-  int play(const QString& text) {
-    const QString file = QString::fromStdString((dir.path() / "play.script").string());
-    QFile f(file);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text.toUtf8());
-    f.close();
-    ScriptPlayer player(*window, game->clock(), file);
-    if (!player.load()) return -1;
-    return player.run();
-  }
-  std::string text_of(const QString& name) {
-    for (QQuickItem* item : item_probe::named(*window, name))
-      if (item->isVisible()) return item->property("text").toString().toStdString();
-    return "<not visible>";
-  }
   bool visible(const QString& name) { return item_probe::first_hittable(*window, {name}); }
-
-  testing::TempDir dir;
-  std::unique_ptr<Game> game;
-  SceneRouter router;
-  std::unique_ptr<AppShell> shell;
-  QQuickWindow* window = nullptr;
 };
 
 TEST_F(PastWindow, BeatenEnemiesAreListedAndASweepPaidWithAdCoinsCountsUpAndPays) {

@@ -28,23 +28,16 @@
 #include "screens/scene/main_card_area.h"
 #include "screens/scene/scene_screen.h"
 #include "support/temp_dir.h"
+#include "ui/game_window.h"
 #include "world/events/daoju_event.h"
 #include "world/global.h"
 
 namespace wuxin {
 namespace {
 
-class SceneScript : public ::testing::Test {
+class SceneScript : public testing::GameWindow {
  protected:
-  void SetUp() override {
-    GameOptions options;
-    options.data_dir = dir.path();
-    game = std::make_unique<Game>(std::move(options));
-  }
-  void TearDown() override {
-    shell.reset();
-    game.reset();
-  }
+  void SetUp() override { make_game(false); }
   Global& global() { return game->global(); }
 
   // A player past the opening in 刀锯狱, with these events revealed, saved as the scene loads it.
@@ -57,31 +50,8 @@ class SceneScript : public ::testing::Test {
     for (const QString& name : names) daojuyu.add_event_inscene(name);
     g.save_game();
   }
-  void open_scene() {
-    shell = std::make_unique<AppShell>(*game, router);
-    window = shell->load();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    router.show_scene();
-  }
-  SceneScreen& scene() { return *qobject_cast<SceneScreen*>(shell->host().presenter()); }
   MainCardArea& area() { return *qobject_cast<MainCardArea*>(scene().main_card_area()); }
   DialogueLayer& dialogues() { return *qobject_cast<DialogueLayer*>(scene().dialogue_layer()); }
-  QString shot(const char* name) const {
-    const QString where = qEnvironmentVariable("WUXIN_SHOT_DIR");
-    return (where.isEmpty() ? QString::fromStdString(dir.path().string()) : where) +
-           QLatin1Char('/') + QLatin1String(name);
-  }
-  int play(const QString& text) {
-    const QString file = QString::fromStdString((dir.path() / "play.script").string());
-    QFile f(file);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text.toUtf8());
-    f.close();
-    ScriptPlayer player(*window, game->clock(), file);
-    if (!player.load()) return -1;
-    return player.run();
-  }
   bool hittable(const QString& name) {
     return item_probe::first_hittable(*window, {name}) != nullptr;
   }
@@ -117,12 +87,6 @@ class SceneScript : public ::testing::Test {
                  [&](const Shown& s) { return s.text.contains(part); });
     return out;
   }
-
-  testing::TempDir dir;
-  std::unique_ptr<Game> game;
-  SceneRouter router;
-  std::unique_ptr<AppShell> shell;
-  QQuickWindow* window = nullptr;
 };
 
 // What is tested: the registry on disk after the workshop is ended by its own dialogue.

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "app/app_shell.h"
+#include "app/item_probe.h"
+#include "app/script_player.h"
+#include "game/game.h"
+#include "game/scene_router.h"
+#include "screens/scene/scene_screen.h"
+#include "support/temp_dir.h"
+#include "world/global.h"
+
+namespace wuxin::testing {
+
+// The whole game in the real window on a fresh data folder, driven by scripts as a player would.
+// Shots go to WUXIN_SHOT_DIR when it is set, so they can be looked at; otherwise to the test's
+// own folder.
+class GameWindow : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    shell.reset();
+    game.reset();
+  }
+
+  // The game on this test's folder, with the test scripts' dialogue files unless told otherwise;
+  // adjust sets any other option.
+  void make_game(bool test_dialogues = true, const std::function<void(GameOptions&)>& adjust = {}) {
+    GameOptions options;
+    options.data_dir = dir.path();
+    if (test_dialogues) options.dialogue_root = QStringLiteral(WUXIN_SOURCE_DIR "/tests/ui/data");
+    if (adjust) adjust(options);
+    game = std::make_unique<Game>(std::move(options));
+  }
+  // A player past the opening, with the bar earned, in 刀锯狱 (which writes the global save the
+  // scene loads).
+  void make_player_past_opening() {
+    Global& g = game->global();
+    g.player_name = QStringLiteral("测试");
+    g.force = QStringLiteral("散修");
+    g.is_first_load_game = false;
+    g.is_show_buttom_button = true;
+    g.change_main_event(QStringLiteral("刀锯狱"));
+  }
+  // Opens the window on the start screen.
+  void open_window() {
+    shell = std::make_unique<AppShell>(*game, router);
+    window = shell->load();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  }
+  void open_scene() {
+    open_window();
+    router.show_scene();
+  }
+  SceneScreen& scene() { return *qobject_cast<SceneScreen*>(shell->host().presenter()); }
+
+  QString shot(const char* name) const {
+    const QString where = qEnvironmentVariable("WUXIN_SHOT_DIR");
+    return (where.isEmpty() ? QString::fromStdString(dir.path().string()) : where) +
+           QLatin1Char('/') + QLatin1String(name);
+  }
+  // Plays a script; before() runs once the player has taken over the animations.
+  int play(const QString& text, const std::function<void()>& before = {}) {
+    const QString file = QString::fromStdString((dir.path() / "play.script").string());
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+    f.close();
+    ScriptPlayer player(*window, game->clock(), file);
+    if (!player.load()) return -1;
+    if (before) before();
+    return player.run();
+  }
+  // The text of the first visible item of that name, covered or not.
+  std::string text_of(const QString& name) {
+    for (QQuickItem* item : item_probe::named(*window, name))
+      if (item->isVisible()) return item->property("text").toString().toStdString();
+    return "<not visible>";
+  }
+  // Presses on the item and moves the pointer up by this many canvas pixels, then lets go.
+  void drag_up(const QString& name, double canvas_pixels) {
+    QQuickItem* item = item_probe::first_hittable(*window, {name});
+    ASSERT_NE(item, nullptr) << name.toStdString();
+    const QPointF from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointF to =
+        item->mapToScene(QPointF(item->width() / 2, item->height() / 2 - canvas_pixels));
+    auto send = [&](QEvent::Type type, QPointF at) {
+      QMouseEvent e(type, at, window->mapToGlobal(at),
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                    Qt::NoModifier);
+      QCoreApplication::sendEvent(window, &e);
+    };
+    send(QEvent::MouseButtonPress, from);
+    for (int i = 1; i <= 10; ++i) send(QEvent::MouseMove, from + (to - from) * (i / 10.0));
+    send(QEvent::MouseButtonRelease, to);
+  }
+
+  TempDir dir;
+  std::unique_ptr<Game> game;
+  SceneRouter router;
+  std::unique_ptr<AppShell> shell;
+  QQuickWindow* window = nullptr;
+};
+
+}  // namespace wuxin::testing
