@@ -43,8 +43,8 @@ bool names_a_screen(const QString& name) {
 }
 
 bool draggable(const QString& name) {
-  return name == QLatin1String("card_main") || name.endsWith(QLatin1String("_drag")) ||
-         name.endsWith(QLatin1String("_strip"));
+  return name == QLatin1String("card_main") || name.startsWith(QLatin1String("hand_card_")) ||
+         name.endsWith(QLatin1String("_drag")) || name.endsWith(QLatin1String("_strip"));
 }
 
 // Something in it takes a press: a mouse area or a pointer handler.
@@ -109,10 +109,12 @@ Monkey::Monkey(QQuickWindow& window, MonkeyHands& hands, Game* game, std::uint64
   QObject::connect(&fight, &FightInfo::on_enemy_use_tili_card, ears, progress);
   QObject::connect(&fight, &FightInfo::player_win, ears, [this, progress] {
     progress();
+    fight_over_ = true;
     ++won_;
   });
   QObject::connect(&fight, &FightInfo::player_lose, ears, [this, progress] {
     progress();
+    fight_over_ = true;
     ++lost_;
   });
 }
@@ -139,8 +141,7 @@ bool Monkey::play(double seconds_to_play) {
     // anyway; the figures are checked at once.
     hands_.look();
     // Every ten minutes, at the first moment out of a fight.
-    const bool with_records =
-        hands_.now() >= next_records && (!game_ || game_->fight_info().round_current.isEmpty());
+    const bool with_records = hands_.now() >= next_records && !on_battle_;
     if (with_records) next_records = hands_.now() + records_every;
     if (actions_ > 0) check(true, with_records);
     if (!broken_.isEmpty()) break;
@@ -190,7 +191,8 @@ void Monkey::act() {
       break;
     case Choice::drag: {
       // A card goes up towards the table more often than not; a strip either way.
-      const bool card = chosen->item->objectName() == QLatin1String("card_main");
+      const bool card = !chosen->item->objectName().endsWith(QLatin1String("_drag")) &&
+                        !chosen->item->objectName().endsWith(QLatin1String("_strip"));
       const QPointF by(static_cast<double>(roll(-300, 300)),
                        static_cast<double>(card ? roll(-1000, 100) : roll(-600, 600)));
       note(at +
@@ -231,17 +233,29 @@ void Monkey::check(bool on_screen, bool with_records) {
     return broke(QStringLiteral("Qt warned: ") + qt_messages::last_warning());
   }
   if (!game_) return;
-  if (const QString f = game_invariants::figures(*game_); !f.isEmpty()) return broke(f);
+  // The fight's state outlasts the fight: what counts is the battle screen before its outcome.
+  if (on_screen) {
+    bool battle = false;
+    for (QQuickItem* b : item_probe::named(window_, QStringLiteral("battle_screen")))
+      battle = battle || item_probe::shown(*b);
+    if (!battle) fight_over_ = false;
+    on_battle_ = battle;
+    fighting_ = battle && !fight_over_;
+  }
+  if (const QString f = game_invariants::figures(*game_, on_battle_); !f.isEmpty()) return broke(f);
 
   const Micros now = hands_.now();
   const FightInfo& fight = game_->fight_info();
-  const bool fighting = !fight.round_current.isEmpty();
+  const bool fighting = fighting_;
   const bool waits_for_player = fight.round_current == QLatin1String("player") &&
                                 !fight.wait_enemy_use_buff && !fight.wait_player_delete_hold_card;
   if (!fighting || waits_for_player) fight_progress_ = now;
   if (now - fight_progress_ > fight_patience)
     return broke(
-        QStringLiteral("the fight has not moved for %1 s").arg(fight_patience / 1'000'000));
+        QStringLiteral("the fight has not moved for %1 s (turn %2, started by %3, enemy %4)")
+            .arg(fight_patience / 1'000'000)
+            .arg(fight.round_current, fight.start_by,
+                 fight.enemy_current ? fight.enemy_current->event_name : QStringLiteral("none")));
 
   bool talking = false;
   if (on_screen)
@@ -269,7 +283,8 @@ void Monkey::check(bool on_screen, bool with_records) {
                        .arg(bar_patience / 1'000'000));
   }
   if (with_records)
-    if (const QString r = game_invariants::records(*game_); !r.isEmpty()) return broke(r);
+    if (const QString r = game_invariants::records(*game_, on_battle_); !r.isEmpty())
+      return broke(r);
 }
 
 void Monkey::note(QString action) {

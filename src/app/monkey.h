@@ -78,6 +78,9 @@ class Monkey {
   int warnings_seen_ = 0;
   Micros fight_progress_ = 0;
   bool was_busy_ = false;
+  bool fighting_ = false;  // on the battle screen, the outcome not yet known
+  bool fight_over_ = false;
+  bool on_battle_ = false;
   Micros bar_due_ = -1;  // when the bottom bar must be back; -1 when nothing is pending
 };
 

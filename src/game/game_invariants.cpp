@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "battle/card_manager.h"
-#include "battle/fight_info.h"
 #include "battle/player_info.h"
 #include "foundation/utf8_path.h"
 #include "game/game.h"
@@ -22,10 +21,10 @@ QString number_text(const char* what, std::int64_t value) {
 
 }  // namespace
 
-QString figures(Game& game) {
+QString figures(Game& game, bool on_battle_screen) {
   const PlayerInfo& p = game.player_info();
   if (p.max_hp < 1) return number_text("max_hp", p.max_hp);
-  if (p.HP < 0 || p.HP > p.max_hp)
+  if ((p.HP < 0 && !on_battle_screen) || p.HP > p.max_hp)
     return QStringLiteral("HP is %1 of max_hp %2").arg(p.HP).arg(p.max_hp);
   if (p.level < 1) return number_text("level", p.level);
   if (p.used_point < 0 || p.used_point > p.level)
@@ -52,7 +51,7 @@ QString figures(Game& game) {
   return {};
 }
 
-QString records(Game& game) {
+QString records(Game& game, bool in_fight) {
   RecordStore& store = game.records();
   if (!store.flush()) return QStringLiteral("a record could not be written");
   std::error_code ec;
@@ -67,7 +66,7 @@ QString records(Game& game) {
   }
   if (ec)
     return QStringLiteral("cannot list the records: %1").arg(QString::fromStdString(ec.message()));
-  if (!game.fight_info().round_current.isEmpty()) return {};
+  if (in_fight) return {};
 
   PlayerInfo& player = game.player_info();
   const RecordRead p = store.read(PlayerInfo::file_name, OnDamage::treat_as_empty);

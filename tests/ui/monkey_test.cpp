@@ -58,7 +58,7 @@ TEST_P(MonkeySoak, HalfAnHourFromANewGameKeepsEveryInvariant) {
   EXPECT_TRUE(line.endsWith(QLatin1String("all held"))) << p.out.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySoak, ::testing::Values(1, 3, 5));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySoak, ::testing::Values(1, 2, 3));
 
 TEST(Monkey, TheSameSeedOnANewGamePlaysTheSameGame) {
   const Play first = monkey(240, 11);

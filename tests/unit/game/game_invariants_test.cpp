@@ -30,7 +30,7 @@ struct GameInvariants : ::testing::Test {
 };
 
 TEST_F(GameInvariants, AFreshGameHoldsAndEachFigureOutOfRangeIsNamed) {
-  EXPECT_EQ(game_invariants::figures(*game), QString());
+  EXPECT_EQ(game_invariants::figures(*game, false), QString());
   struct Case {
     const char* broken;  // what the finding must mention
     std::function<void(Game&)> spoil;
@@ -50,33 +50,36 @@ TEST_F(GameInvariants, AFreshGameHoldsAndEachFigureOutOfRangeIsNamed) {
     const PlayerFigures kept = player();
     const Json goods_kept = goods().to_json();
     c.spoil(*game);
-    const QString found = game_invariants::figures(*game);
+    const QString found = game_invariants::figures(*game, false);
     EXPECT_TRUE(found.contains(QString::fromUtf8(c.broken)))
         << c.broken << ": " << found.toStdString();
     static_cast<PlayerFigures&>(player()) = kept;
     goods().apply_json(goods_kept);
   }
+  player().HP = -2;
+  EXPECT_EQ(game_invariants::figures(*game, true), QString()) << "the last blow of a fight";
 }
 
 TEST_F(GameInvariants, RecordsMustDecryptAndHoldWhatTheGameHolds) {
   goods().save_goods();
   player().save_player_info();
-  EXPECT_EQ(game_invariants::records(*game), QString());
+  EXPECT_EQ(game_invariants::records(*game, false), QString());
 
   goods().gold_coin = 40;  // changed without a save: a reload would lose it
-  EXPECT_TRUE(game_invariants::records(*game).contains("goodsInfo.sav is not what the game holds"));
+  EXPECT_TRUE(
+      game_invariants::records(*game, false).contains("goodsInfo.sav is not what the game holds"));
   goods().save_goods();
-  EXPECT_EQ(game_invariants::records(*game), QString());
+  EXPECT_EQ(game_invariants::records(*game, false), QString());
 
   player().exp = 3;
-  EXPECT_TRUE(game_invariants::records(*game).contains("playerInfo.sav"));
+  EXPECT_TRUE(game_invariants::records(*game, false).contains("playerInfo.sav"));
   player().save_player_info();
-  EXPECT_EQ(game_invariants::records(*game), QString());
+  EXPECT_EQ(game_invariants::records(*game, false), QString());
 
   std::filesystem::create_directories(dir.path() / "enemy");
   std::ofstream(dir.path() / "enemy" / "spoilt.sav", std::ios::binary) << "not a record";
-  EXPECT_TRUE(
-      game_invariants::records(*game).contains("record enemy/spoilt.sav does not read back"));
+  EXPECT_TRUE(game_invariants::records(*game, false)
+                  .contains("record enemy/spoilt.sav does not read back"));
 }
 
 }  // namespace
