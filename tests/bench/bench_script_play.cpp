@@ -1,7 +1,7 @@
 // links: wuxin_app
 // Scripted play on the real window, offscreen and in software: game seconds played per real
-// second, for `wait` on a new game and for the monkey, with every frame drawn (as scripted
-// play used to) and with frames drawn only when looked at.
+// second, for `wait` on the scene of a new game and for the monkey, with every frame drawn (as
+// scripted play used to) and with frames drawn only when looked at.
 //   build/bin/bench_script_play --benchmark_min_time=1
 
 #include <memory>
@@ -54,12 +54,13 @@ void play(benchmark::State& state, const char* script, double game_seconds) {
     SceneRouter router;
     auto shell = std::make_unique<AppShell>(*game, router);
     QQuickWindow* window = shell->load();
-    ScriptPlayer player(*window, game->clock(), file, game.get());
-    player.set_draw_every_frame(every_frame);
-    player.load();
+    auto player = std::make_unique<ScriptPlayer>(*window, game->clock(), file, game.get());
+    player->set_draw_every_frame(every_frame);
+    player->load();
     state.ResumeTiming();
-    player.run();
+    player->run();
     state.PauseTiming();
+    player.reset();  // before the window it watches
     played += game_seconds;
     shell.reset();
     game.reset();
@@ -68,7 +69,9 @@ void play(benchmark::State& state, const char* script, double game_seconds) {
   state.counters["game_s_per_real_s"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
 }
 
-void BM_Wait(benchmark::State& state) { play(state, "wait 300\n", 300); }
+void BM_Wait(benchmark::State& state) {
+  play(state, "wait 2.5\nclick start_game\nwait 300\n", 302.5);
+}
 void BM_Monkey(benchmark::State& state) { play(state, "monkey 300 1\n", 300); }
 
 BENCHMARK(BM_Wait)
