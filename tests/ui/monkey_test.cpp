@@ -70,6 +70,14 @@ TEST(Monkey, TheSameSeedOnANewGamePlaysTheSameGame) {
   EXPECT_NE(summary_line(first.out), summary_line(other.out));
 }
 
+// The play that found it: filters of the log pressed while the list was still making rows
+// in the background cancelled a row past the end of the new entries, and Qt warned.
+TEST(Monkey, LogFiltersPressedWhileRowsAreBeingMadeWarnNothing) {
+  const Play p = monkey(170, 11);
+  EXPECT_EQ(p.code, 0) << p.out.toStdString();
+  EXPECT_FALSE(p.err.contains(QLatin1String("DelegateModel"))) << p.err.right(2000).toStdString();
+}
+
 // Two controls, one of which makes Qt warn: the monkey finds it, stops, and tells which
 // action did it.
 const char* const two_buttons_qml = R"(
