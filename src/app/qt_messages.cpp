@@ -31,12 +31,24 @@ const char* kind(QtMsgType type) {
   return "message";
 }
 
+bool about_the_machine(const QString& message) {
+  // No runtime folder, a plugin that cannot do something, no sound server.
+  static const char* const known[] = {"XDG_RUNTIME_DIR", "propagateSizeHints", "PulseAudioService",
+                                      "Failed to connect: Connection refused"};
+  for (const char* k : known)
+    if (message.contains(QLatin1String(k))) return true;
+  return false;
+}
+
 void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   QString text = message;
+  if (context.category && qstrcmp(context.category, "default") != 0)
+    text = QStringLiteral("[%1] ").arg(QString::fromUtf8(context.category)) + text;
   if (context.file && *context.file)
     text += QStringLiteral(" (%1:%2)").arg(QString::fromUtf8(context.file)).arg(context.line);
   std::fprintf(stderr, "wuxin: Qt %s: %s\n", kind(type), qPrintable(text));
-  if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+  if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) &&
+      !about_the_machine(message)) {
     {
       const std::lock_guard<std::mutex> hold(last_lock);
       last_text = text;
@@ -50,6 +62,8 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& me
 void install() { qInstallMessageHandler(handle); }
 
 int warnings() { return warning_count.load(); }
+
+void forget() { warning_count = 0; }
 
 QString last_warning() {
   const std::lock_guard<std::mutex> hold(last_lock);

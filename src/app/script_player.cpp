@@ -11,11 +11,13 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include "app/item_probe.h"
 #include "app/monkey.h"
+#include "app/qt_messages.h"
 
 namespace wuxin {
 
@@ -58,14 +60,16 @@ ScriptPlayer::ScriptPlayer(QQuickWindow& window, Clock& clock, QString file_name
       file_name_(std::move(file_name)),
       game_(game),
       start_(clock.now()),
-      draw_gate_(std::make_unique<DrawGate>()) {
+      draw_gate_(std::make_unique<DrawGate>()),
+      window_alive_(&window) {
   window_.installEventFilter(draw_gate_.get());
   animation_.engage();
 }
 
 ScriptPlayer::~ScriptPlayer() {
   animation_.disengage();
-  window_.removeEventFilter(draw_gate_.get());
+  // Tests may close the window before the player goes.
+  if (window_alive_) window_.removeEventFilter(draw_gate_.get());
 }
 
 void ScriptPlayer::report(int line, const QString& what) const {
@@ -92,10 +96,16 @@ int ScriptPlayer::run() {
   for (int i = 0; i < 1000 && !window_.isExposed(); ++i) pump();
   frame();
   look();
+  const int warnings = qt_messages::warnings();
   for (const ScriptCommand& c : script_.commands) {
     const Outcome o = execute(c);
     if (!o.ok) {
       report(c.line, o.what);
+      return 1;
+    }
+    // A warning of Qt or QML is a fault of the views, whatever the script expected.
+    if (qt_messages::warnings() != warnings) {
+      report(c.line, QStringLiteral("Qt warned: ") + qt_messages::last_warning());
       return 1;
     }
     if (quit_) break;

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include <QPointF>
+#include <QPointer>
+#include <QQuickWindow>
 #include <QString>
 
 #include "app/lockstep_animation_driver.h"
@@ -12,7 +14,6 @@
 
 class QObject;
 class QQuickItem;
-class QQuickWindow;
 
 namespace wuxin {
 
@@ -84,6 +85,7 @@ class ScriptPlayer {
   std::int64_t next_draw_ = 0;
   bool draw_every_frame_ = false;
   std::unique_ptr<QObject> draw_gate_;
+  QPointer<QQuickWindow> window_alive_;
 };
 
 }  // namespace wuxin

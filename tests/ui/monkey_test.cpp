@@ -99,7 +99,6 @@ Window {
 )";
 
 TEST(Monkey, AWarningStopsThePlayAndNamesTheActionThatCausedIt) {
-  qt_messages::install();
   testing::TempDir dir;
   QQmlApplicationEngine engine;
   engine.loadData(two_buttons_qml);
@@ -119,11 +118,36 @@ TEST(Monkey, AWarningStopsThePlayAndNamesTheActionThatCausedIt) {
   EXPECT_EQ(player.run(), 1);
   const QString out = QString::fromStdString(::testing::internal::GetCapturedStdout());
   EXPECT_TRUE(out.contains(QLatin1String("monkey seed 3:"))) << out.toStdString();
-  EXPECT_TRUE(out.contains(QLatin1String("BROKEN\nbroken: Qt warned: spoilt by a click")))
+  EXPECT_TRUE(out.contains(QLatin1String("BROKEN\nbroken: Qt warned: [qml] spoilt by a click")))
       << out.toStdString();
   EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("\nafter: [0-9.]+s click spoil\n"))))
       << out.toStdString();
   EXPECT_LT(clock.now(), seconds(600)) << "it stopped at the broken invariant";
+  qt_messages::forget();  // made on purpose
+}
+
+TEST(ScriptWarnings, AQtWarningFailsTheScriptAtTheCommandThatCausedIt) {
+  testing::TempDir dir;
+  QQmlApplicationEngine engine;
+  engine.loadData(two_buttons_qml);
+  ASSERT_FALSE(engine.rootObjects().isEmpty());
+  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  const QString file = QString::fromStdString((dir.path() / "warn.script").string());
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("click calm\nwait 0.5\nclick spoil\nclick calm\n");
+  f.close();
+
+  Clock clock;
+  ScriptPlayer player(*window, clock, file);
+  ASSERT_TRUE(player.load());
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(player.run(), 1);
+  const QString err = QString::fromStdString(::testing::internal::GetCapturedStderr());
+  EXPECT_TRUE(err.contains(file + QStringLiteral(":3: Qt warned: [qml] spoilt by a click")))
+      << err.toStdString();
+  qt_messages::forget();  // made on purpose
 }
 
 }  // namespace
