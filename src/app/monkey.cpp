@@ -190,11 +190,14 @@ void Monkey::act() {
       hands_.click(*chosen->item);
       break;
     case Choice::drag: {
-      // A card goes up towards the table more often than not; a strip either way.
+      // A card is mostly thrown up far enough to be played (800 px above the hand), now and
+      // then let go short of it; a strip goes either way.
       const bool card = !chosen->item->objectName().endsWith(QLatin1String("_drag")) &&
                         !chosen->item->objectName().endsWith(QLatin1String("_strip"));
-      const QPointF by(static_cast<double>(roll(-300, 300)),
-                       static_cast<double>(card ? roll(-1000, 100) : roll(-600, 600)));
+      const std::int64_t dx = roll(-300, 300);
+      std::int64_t dy = roll(-600, 600);
+      if (card) dy = roll(0, 9) < 6 ? roll(-1400, -1000) : roll(-700, 100);
+      const QPointF by(static_cast<double>(dx), static_cast<double>(dy));
       note(at +
            QStringLiteral("drag %1 %2 %3").arg(path_of(*chosen->item)).arg(by.x()).arg(by.y()));
       hands_.drag(*chosen->item, by);
