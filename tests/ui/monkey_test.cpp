@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "app/qt_messages.h"
+#include "app/script.h"
 #include "app/script_player.h"
 #include "foundation/clock.h"
 #include "support/temp_dir.h"
@@ -46,6 +47,18 @@ QString summary_line(const QString& out) {
   for (const QString& line : out.split(QLatin1Char('\n')))
     if (line.startsWith(QLatin1String("monkey seed"))) return line;
   return {};
+}
+
+TEST(MonkeyCommand, TakesGameSecondsAndAnOptionalSeed) {
+  const ParsedScript good = parse_script(QStringLiteral("monkey 1800\nmonkey 0.5 42\n"));
+  ASSERT_TRUE(good.error.isEmpty()) << good.error.toStdString();
+  EXPECT_DOUBLE_EQ(good.commands[0].seconds, 1800);
+  EXPECT_EQ(good.commands[1].words.value(1), QStringLiteral("42"));
+  for (const char* bad :
+       {"monkey", "monkey soon", "monkey -5", "monkey 10 -1", "monkey 10 x", "monkey 10 2 3"}) {
+    const ParsedScript p = parse_script(QString::fromUtf8(bad));
+    EXPECT_EQ(p.error_line, 1) << bad;
+  }
 }
 
 class MonkeySoak : public ::testing::TestWithParam<int> {};
