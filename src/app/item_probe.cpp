@@ -53,6 +53,8 @@ std::vector<QQuickItem*> named(QQuickWindow& window, const QString& name) {
   return out;
 }
 
+bool shown(const QQuickItem& item) { return item.isVisible() && shown_opacity(&item) > 0.01; }
+
 bool can_be_hit(QQuickWindow& window, QQuickItem& item) {
   if (!item.isVisible() || !item.isEnabled() || shown_opacity(&item) <= 0.01) return false;
   const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));

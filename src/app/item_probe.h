@@ -15,6 +15,9 @@ namespace item_probe {
 
 std::vector<QQuickItem*> named(QQuickWindow& window, const QString& name);
 
+// Visible and not faded out, itself and every item it lies in.
+bool shown(const QQuickItem& item);
+
 // Visible, enabled, not faded out, inside the window, and the topmost thing at its centre is
 // the item itself or one of its children.
 bool can_be_hit(QQuickWindow& window, QQuickItem& item);

@@ -16,6 +16,7 @@
 #include "app/command_line.h"
 #include "app/frame_driver.h"
 #include "app/qt_audio_port.h"
+#include "app/qt_messages.h"
 #include "app/script_player.h"
 #include "foundation/data_dir.h"
 #include "foundation/data_dir_lock.h"
@@ -80,7 +81,8 @@ int play(QGuiApplication& app, const wuxin::CommandLine& cl) {
   if (!window) return 1;
 
   if (cl.script) {
-    wuxin::ScriptPlayer player(*window, game.clock(), QString::fromStdString(cl.script->string()));
+    wuxin::ScriptPlayer player(*window, game.clock(), QString::fromStdString(cl.script->string()),
+                               &game);
     if (!player.load()) return 1;
     return player.run();
   }
@@ -115,6 +117,7 @@ int main(int argc, char** argv) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   }
 
+  wuxin::qt_messages::install();
   QGuiApplication app(argc, argv);
   QGuiApplication::setOrganizationName(QStringLiteral("wuxin"));
   QGuiApplication::setApplicationName(QStringLiteral("wuxin"));

@@ -77,6 +77,12 @@ Parsed parse_command(const QString& text, int line) {
     Parsed p = parse_command(c.rest, line);
     if (!p.command) return p;
     c.body.push_back(std::move(*p.command));
+  } else if (v == QLatin1String("monkey")) {
+    bool ok = false, seed_ok = true;
+    c.seconds = n >= 1 && n <= 2 ? c.words[0].toDouble(&ok) : 0;
+    if (n == 2) c.words[1].toULongLong(&seed_ok);
+    if (!ok || !seed_ok || c.seconds < 0)
+      return fail(QStringLiteral("monkey needs SECONDS [SEED]"));
   } else if (v == QLatin1String("quit")) {
     if (n != 0) return fail(QStringLiteral("quit takes nothing"));
   } else {

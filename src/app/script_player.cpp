@@ -11,19 +11,66 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include "app/item_probe.h"
+#include "app/monkey.h"
+#include "app/qt_messages.h"
 
 namespace wuxin {
 
-ScriptPlayer::ScriptPlayer(QQuickWindow& window, Clock& clock, QString file_name)
-    : window_(window), clock_(clock), file_name_(std::move(file_name)), start_(clock.now()) {
+namespace {
+
+// Lets through only the draws scripted play asks for. Qt asks for a frame whenever an item
+// changes; drawn at wall-clock moments, such frames would also polish at moments no script
+// can repeat.
+class DrawGate : public QObject {
+ public:
+  bool open = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::UpdateRequest && !open) return true;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+class ScriptPlayer::Hands final : public MonkeyHands {
+ public:
+  explicit Hands(ScriptPlayer& player) : p_(player) {}
+  Micros now() const override { return p_.clock_.now(); }
+  void frames(std::int64_t n) override { p_.frames(n); }
+  void look() override { p_.look(); }
+  void click(QQuickItem& item) override { p_.click_item(item); }
+  void drag(QQuickItem& item, QPointF canvas_delta) override { p_.drag_item(item, canvas_delta); }
+  void key(const QString& name) override { p_.key(name); }
+  void type(const QString& text) override { p_.type(text); }
+
+ private:
+  ScriptPlayer& p_;
+};
+
+ScriptPlayer::ScriptPlayer(QQuickWindow& window, Clock& clock, QString file_name, Game* game)
+    : window_(window),
+      clock_(clock),
+      file_name_(std::move(file_name)),
+      game_(game),
+      start_(clock.now()),
+      draw_gate_(std::make_unique<DrawGate>()),
+      window_alive_(&window) {
+  window_.installEventFilter(draw_gate_.get());
   animation_.engage();
 }
 
-ScriptPlayer::~ScriptPlayer() { animation_.disengage(); }
+ScriptPlayer::~ScriptPlayer() {
+  animation_.disengage();
+  // Tests may close the window before the player goes.
+  if (window_alive_) window_.removeEventFilter(draw_gate_.get());
+}
 
 void ScriptPlayer::report(int line, const QString& what) const {
   std::fprintf(stderr, "%s:%d: %s\n", qPrintable(file_name_), line, qPrintable(what));
@@ -48,10 +95,17 @@ int ScriptPlayer::run() {
   // The window needs its first expose before anything can be rendered or hit.
   for (int i = 0; i < 1000 && !window_.isExposed(); ++i) pump();
   frame();
+  look();
+  const int warnings = qt_messages::warnings();
   for (const ScriptCommand& c : script_.commands) {
     const Outcome o = execute(c);
     if (!o.ok) {
       report(c.line, o.what);
+      return 1;
+    }
+    // A warning of Qt or QML is a fault of the views, whatever the script expected.
+    if (qt_messages::warnings() != warnings) {
+      report(c.line, QStringLiteral("Qt warned: ") + qt_messages::last_warning());
       return 1;
     }
     if (quit_) break;
@@ -76,6 +130,7 @@ ScriptPlayer::Outcome ScriptPlayer::execute(const ScriptCommand& c) {
     execute(c.body.front());
     return {};
   }
+  if (v == QLatin1String("monkey")) return monkey(c);
   if (v == QLatin1String("quit")) {
     quit_ = true;
     return {};
@@ -101,6 +156,7 @@ ScriptPlayer::Outcome ScriptPlayer::run_until(const ScriptCommand& c, bool want_
 }
 
 bool ScriptPlayer::visible(const QString& name) {
+  look();
   return item_probe::first_hittable(window_, QStringList{name}) != nullptr;
 }
 
@@ -114,27 +170,41 @@ void ScriptPlayer::send_mouse(int type, const QPointF& pos) {
 }
 
 ScriptPlayer::Outcome ScriptPlayer::click(const QStringList& names) {
+  look();
   QQuickItem* item = item_probe::first_hittable(window_, names);
   if (!item)
     return {false, QStringLiteral("no visible %1").arg(names.join(QStringLiteral(" or ")))};
-  const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+  click_item(*item);
+  return {};
+}
+
+// The press lands where the items stand now, as on a screen that shows every frame; once
+// pressed, the item has the mouse wherever it moves.
+void ScriptPlayer::click_item(QQuickItem& item) {
+  look();
+  const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
   send_mouse(QEvent::MouseButtonPress, centre);
   frame();
   send_mouse(QEvent::MouseButtonRelease, centre);
   frame();
-  return {};
 }
 
 ScriptPlayer::Outcome ScriptPlayer::drag(const ScriptCommand& c) {
+  look();
   QQuickItem* item = item_probe::first_hittable(window_, QStringList{c.words[0]});
   if (!item) return {false, QStringLiteral("no visible %1").arg(c.words[0])};
-  const QPointF from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-  // DX and DY are design-canvas pixels; the canvas is scaled into the window.
+  drag_item(*item, QPointF(c.words[1].toDouble(), c.words[2].toDouble()));
+  return {};
+}
+
+void ScriptPlayer::drag_item(QQuickItem& item, QPointF d) {
+  look();
+  const QPointF from = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+  // The move is in design-canvas pixels; the canvas is scaled into the window.
   // Found among the items as drawn: a QML window's items are not QObject children of its
   // content item.
   const auto canvases = item_probe::named(window_, QStringLiteral("canvas"));
   QQuickItem* canvas = canvases.empty() ? nullptr : canvases.front();
-  const QPointF d(c.words[1].toDouble(), c.words[2].toDouble());
   const QPointF by = canvas ? canvas->mapToScene(d) - canvas->mapToScene(QPointF(0, 0)) : d;
   constexpr int steps = 12;
   send_mouse(QEvent::MouseButtonPress, from);
@@ -145,7 +215,6 @@ ScriptPlayer::Outcome ScriptPlayer::drag(const ScriptCommand& c) {
   }
   send_mouse(QEvent::MouseButtonRelease, from + by);
   frame();
-  return {};
 }
 
 ScriptPlayer::Outcome ScriptPlayer::type(const QString& text) {
@@ -168,7 +237,19 @@ ScriptPlayer::Outcome ScriptPlayer::key(const QString& name) {
   return {};
 }
 
+ScriptPlayer::Outcome ScriptPlayer::monkey(const ScriptCommand& c) {
+  Hands hands(*this);
+  const std::uint64_t seed = c.words.size() > 1 ? c.words[1].toULongLong() : 1;
+  Monkey m(window_, hands, game_, seed);
+  const bool held = m.play(c.seconds);
+  std::printf("%s\n", qPrintable(m.summary()));
+  std::fflush(stdout);
+  if (held) return {};
+  return {false, QStringLiteral("the monkey broke an invariant (seed %1)").arg(seed)};
+}
+
 ScriptPlayer::Outcome ScriptPlayer::shot(const QString& file) {
+  look();
   const QImage image = window_.grabWindow();
   if (image.isNull()) return {false, QStringLiteral("the window could not be captured")};
   if (!image.save(file, "PNG")) return {false, QStringLiteral("cannot write %1").arg(file)};
@@ -179,16 +260,44 @@ void ScriptPlayer::frames(std::int64_t n) {
   for (std::int64_t i = 0; i < n; ++i) frame();
 }
 
-// One displayed frame: rules first, then the animations at the same instant, then a render.
+// One frame: rules first, then the animations at the same instant. It is drawn when looked at.
 void ScriptPlayer::frame() {
   ++frame_;
   const Micros target = start_ + frame_ * 1'000'000 / frames_per_second;
   clock_.advance(target - clock_.now());
   animation_.step_to(frame_ * 1000 / frames_per_second);
   pump();
-  window_.update();
+  drawn_ = false;
+  if (draw_every_frame_) look();
+}
+
+namespace {
+
+void polish_all(QQuickItem& item) {
+  item.ensurePolished();
+  for (QQuickItem* child : item.childItems()) polish_all(*child);
+}
+
+}  // namespace
+
+// Only the layout is brought up to date: the positions of items placed by rows, columns and
+// lists are computed when they are polished. Every minute of game time the window is really
+// drawn, so that what the scene graph keeps of removed items is let go.
+void ScriptPlayer::look() {
+  if (drawn_) return;
+  drawn_ = true;
+  if (frame_ < next_draw_ && !draw_every_frame_) {
+    // Twice: a layout can grow an item that another layout places.
+    polish_all(*window_.contentItem());
+    polish_all(*window_.contentItem());
+    return;
+  }
+  next_draw_ = frame_ + 60 * frames_per_second;
+  auto& gate = static_cast<DrawGate&>(*draw_gate_);
+  gate.open = true;
   QEvent render(QEvent::UpdateRequest);
   QCoreApplication::sendEvent(&window_, &render);
+  gate.open = false;
 }
 
 void ScriptPlayer::pump() {

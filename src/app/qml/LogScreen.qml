@@ -123,6 +123,9 @@ Item {
         height: parent.height - 560
         clip: true
         interactive: false
+        // Rows are made only when shown, and at once: a row still being made in the
+        // background when a filter replaces the entries would be cancelled past their end.
+        cacheBuffer: 0
         model: screen.entries
         contentY: screen.presenter.scroll_y
         onHeightChanged: screen.presenter.set_viewport_height(height)

@@ -1,0 +1,73 @@
+#include "app/qt_messages.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
+#include <QtGlobal>
+
+namespace wuxin::qt_messages {
+
+namespace {
+
+// Qt hands its messages to one process-wide function, from any thread.
+std::atomic<int> warning_count{0};
+std::mutex last_lock;
+QString last_text;
+
+const char* kind(QtMsgType type) {
+  switch (type) {
+    case QtDebugMsg:
+      return "debug";
+    case QtInfoMsg:
+      return "info";
+    case QtWarningMsg:
+      return "warning";
+    case QtCriticalMsg:
+      return "error";
+    case QtFatalMsg:
+      return "fatal";
+  }
+  return "message";
+}
+
+bool about_the_machine(const QString& message) {
+  // No runtime folder, a plugin that cannot do something, no sound server.
+  static const char* const known[] = {"XDG_RUNTIME_DIR", "propagateSizeHints", "PulseAudioService",
+                                      "Failed to connect: Connection refused"};
+  for (const char* k : known)
+    if (message.contains(QLatin1String(k))) return true;
+  return false;
+}
+
+void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  QString text = message;
+  if (context.category && qstrcmp(context.category, "default") != 0)
+    text = QStringLiteral("[%1] ").arg(QString::fromUtf8(context.category)) + text;
+  if (context.file && *context.file)
+    text += QStringLiteral(" (%1:%2)").arg(QString::fromUtf8(context.file)).arg(context.line);
+  std::fprintf(stderr, "wuxin: Qt %s: %s\n", kind(type), qPrintable(text));
+  if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) &&
+      !about_the_machine(message)) {
+    {
+      const std::lock_guard<std::mutex> hold(last_lock);
+      last_text = text;
+    }
+    ++warning_count;
+  }
+}
+
+}  // namespace
+
+void install() { qInstallMessageHandler(handle); }
+
+int warnings() { return warning_count.load(); }
+
+void forget() { warning_count = 0; }
+
+QString last_warning() {
+  const std::lock_guard<std::mutex> hold(last_lock);
+  return last_text;
+}
+
+}  // namespace wuxin::qt_messages
