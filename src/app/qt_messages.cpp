@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include <QtGlobal>
 
@@ -14,6 +16,18 @@ namespace {
 std::atomic<int> warning_count{0};
 std::mutex last_lock;
 QString last_text;
+std::vector<std::pair<QString, int>> expected;  // under last_lock
+
+// Counts the warning against an expectation that names it; false when none does.
+bool was_expected(const QString& message) {
+  const std::lock_guard<std::mutex> hold(last_lock);
+  for (auto& [part, seen] : expected) {
+    if (!message.contains(part)) continue;
+    ++seen;
+    return true;
+  }
+  return false;
+}
 
 const char* kind(QtMsgType type) {
   switch (type) {
@@ -48,7 +62,7 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& me
     text += QStringLiteral(" (%1:%2)").arg(QString::fromUtf8(context.file)).arg(context.line);
   std::fprintf(stderr, "wuxin: Qt %s: %s\n", kind(type), qPrintable(text));
   if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) &&
-      !about_the_machine(message)) {
+      !about_the_machine(message) && !was_expected(message)) {
     {
       const std::lock_guard<std::mutex> hold(last_lock);
       last_text = text;
@@ -68,6 +82,27 @@ void forget() { warning_count = 0; }
 QString last_warning() {
   const std::lock_guard<std::mutex> hold(last_lock);
   return last_text;
+}
+
+ExpectedWarning::ExpectedWarning(QString part) : part_(std::move(part)) {
+  const std::lock_guard<std::mutex> hold(last_lock);
+  expected.emplace_back(part_, 0);
+}
+
+ExpectedWarning::~ExpectedWarning() {
+  const std::lock_guard<std::mutex> hold(last_lock);
+  for (auto it = expected.begin(); it != expected.end(); ++it) {
+    if (it->first != part_) continue;
+    expected.erase(it);
+    return;
+  }
+}
+
+int ExpectedWarning::seen() const {
+  const std::lock_guard<std::mutex> hold(last_lock);
+  for (const auto& [part, seen] : expected)
+    if (part == part_) return seen;
+  return 0;
 }
 
 }  // namespace wuxin::qt_messages

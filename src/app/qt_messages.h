@@ -17,5 +17,20 @@ void forget();
 // The text of the last warning, with its source.
 QString last_warning();
 
+// While one lives, warnings that contain its text are printed but not counted: a test that
+// makes the game warn on purpose says which warning, and still fails on any other.
+class ExpectedWarning {
+ public:
+  explicit ExpectedWarning(QString part);
+  ~ExpectedWarning();
+  ExpectedWarning(const ExpectedWarning&) = delete;
+  ExpectedWarning& operator=(const ExpectedWarning&) = delete;
+  // How many such warnings came.
+  int seen() const;
+
+ private:
+  QString part_;
+};
+
 }  // namespace qt_messages
 }  // namespace wuxin

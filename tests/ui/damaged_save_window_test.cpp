@@ -14,6 +14,7 @@
 
 #include "app/app_shell.h"
 #include "app/item_probe.h"
+#include "app/qt_messages.h"
 #include "app/script_player.h"
 #include "game/game.h"
 #include "game/scene_router.h"
@@ -39,6 +40,8 @@ class DamagedSaveWindow : public testing::GameWindow {
 };
 
 TEST_F(DamagedSaveWindow, TheNoticeIsReadBeforeTheOpeningBegins) {
+  // The game's own log line of the damage, which the program log must keep.
+  const qt_messages::ExpectedWarning logged(QStringLiteral("damaged record set aside"));
   Micros opened_at = 0;
   // The scene opens once the script drives the animations, so the notice plays in lockstep.
   ASSERT_EQ(play(QStringLiteral("wait 0.5\nshot %1\n").arg(shot("damaged_save_notice.png")),
@@ -57,6 +60,7 @@ TEST_F(DamagedSaveWindow, TheNoticeIsReadBeforeTheOpeningBegins) {
             0);
   EXPECT_GE(game->clock().now() - opened_at, Cover::notice_time);
   EXPECT_FALSE(shown("notice_label")) << "nothing of the notice lies under the opening";
+  EXPECT_EQ(logged.seen(), 1);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ Item {
                 model: root.presenter.entries
                 delegate: Rectangle {
                     id: bag
-                    required property QtObject item
+                    required property QtObject item  // null once its row is gone, before the view lets go
                     required property int index
                     width: 460; height: 620
                     radius: 18
@@ -43,7 +43,7 @@ Item {
                     Text {
                         x: 30; y: 24
                         width: parent.width - 60
-                        text: bag.item.name
+                        text: bag.item?.name ?? ""
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: Theme.cinnabarDeep
@@ -55,7 +55,7 @@ Item {
                         objectName: "bag_text_" + (bag.index + 1)
                         x: 30; y: 120
                         width: parent.width - 60; height: 270
-                        text: bag.item.text
+                        text: bag.item?.text ?? ""
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         fontSizeMode: Text.Fit
@@ -69,14 +69,14 @@ Item {
                         objectName: "bag_action_" + (bag.index + 1)
                         x: 30; y: 430
                         width: 190; height: 130
-                        text: bag.item.action_text
+                        text: bag.item?.action_text ?? ""
                         onClicked: root.presenter.action(bag.index)
                     }
                     SealButton {
                         objectName: "bag_preview_" + (bag.index + 1)
                         x: parent.width - width - 30; y: 430
                         width: 190; height: 130
-                        text: bag.item.preview_text
+                        text: bag.item?.preview_text ?? ""
                         fill: Theme.inkMist
                         onClicked: root.presenter.show_preview(bag.index)
                     }

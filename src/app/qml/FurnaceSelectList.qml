@@ -43,25 +43,25 @@ Item {
             onHeightChanged: root.presenter.scroll.set_extent(count * root.rowHeight, height)
             delegate: Item {
                 id: entry
-                required property QtObject item
+                required property QtObject item  // null once its row is gone, before the view lets go
                 required property int index
                 width: list.width; height: root.rowHeight
                 Rectangle {
                     anchors.fill: parent
                     anchors.bottomMargin: 14
                     radius: 14
-                    color: entry.item.selected ? Theme.cinnabarDeep : Theme.inkWarm
+                    color: entry.item?.selected ? Theme.cinnabarDeep : Theme.inkWarm
                 }
                 CardMain {
                     x: 20; y: 12
-                    presenter: entry.item.card
+                    presenter: entry.item?.card ?? null
                     scale: 0.55
                     transformOrigin: Item.TopLeft
                 }
                 Text {
                     x: 200
                     anchors.verticalCenter: parent.verticalCenter
-                    text: entry.item.line
+                    text: entry.item?.line ?? ""
                     textFormat: Text.PlainText
                     color: Theme.paper
                     font.family: Theme.serif
@@ -72,8 +72,8 @@ Item {
                     x: parent.width - width - 24
                     anchors.verticalCenter: parent.verticalCenter
                     width: 260
-                    text: entry.item.button_text
-                    enabled: entry.item.enabled
+                    text: entry.item?.button_text ?? ""
+                    enabled: entry.item?.enabled ?? false
                     onClicked: root.presenter.press(entry.index)
                 }
             }
