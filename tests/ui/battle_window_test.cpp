@@ -412,8 +412,10 @@ TEST_F(BattleWindow, ARaisedCardLeavesThePlayersGaugesInSight) {
   ASSERT_EQ(panels.size(), 1u);
   // The panel's ground reaches 10 canvas pixels (5 in the window) past its edges.
   const QRectF gauges = scene_rect(*panels[0]).adjusted(-5, -5, 5, 5);
-  const QRectF screen(0, 0, window->width(), window->height());
-  // Every card of the fan, turned as it is, stands wholly on the screen.
+  // Every card of the fan, turned as it is, stands wholly on the screen, a little way in from
+  // its sides (16 canvas pixels), so that none reads as cut off by the edge.
+  const double side = 16 * window->contentItem()->width() / 1080.0 - 0.5;
+  const QRectF screen(side, 0, window->width() - 2 * side, window->height());
   const auto fan_on_screen = [&] {
     for (std::size_t j = 0; j < n; ++j) {
       QQuickItem* card = shown(QStringLiteral("hand_card_%1").arg(j));
