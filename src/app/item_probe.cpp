@@ -55,13 +55,17 @@ std::vector<QQuickItem*> named(QQuickWindow& window, const QString& name) {
 
 bool shown(const QQuickItem& item) { return item.isVisible() && shown_opacity(&item) > 0.01; }
 
-bool can_be_hit(QQuickWindow& window, QQuickItem& item) {
-  if (!item.isVisible() || !item.isEnabled() || shown_opacity(&item) <= 0.01) return false;
+bool on_top(QQuickWindow& window, QQuickItem& item) {
+  if (!item.isVisible() || shown_opacity(&item) <= 0.01) return false;
   const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
   if (!QRectF(0, 0, window.width(), window.height()).contains(centre)) return false;
   for (QQuickItem* hit = top_at(window.contentItem(), centre); hit; hit = hit->parentItem())
     if (hit == &item) return true;
   return false;
+}
+
+bool can_be_hit(QQuickWindow& window, QQuickItem& item) {
+  return item.isEnabled() && on_top(window, item);
 }
 
 QQuickItem* first_hittable(QQuickWindow& window, const QStringList& names) {

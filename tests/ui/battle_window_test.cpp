@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <gtest/gtest.h>
+#include <QColor>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -379,11 +380,14 @@ TEST_F(BattleWindow, AFightGivenUpEndsInALossAndARetreatWithOneHp) {
 }
 
 // What is tested: a raised card stands clear of the player's own gauges, so its cost can be
-// read against what the player has; the discard panel shows its cards with their titles.
+// read against what the player has, and of the buttons beside the hand; a full fan stays on
+// the screen; the discard panel shows its cards with their titles, over those buttons.
 // Actions: with six cards in hand, raise each in turn from the first to the last; then end
 // the turn with more cards than may be kept.
 // Expected end state: whichever card is raised it overlaps none of the player's gauges, whose
-// HP, AP and MP labels stay uncovered; every card in the discard panel has its title line.
+// HP, AP and MP labels stay uncovered, nor the end-turn and surrender buttons; at rest and
+// with any card raised every card of the fan is wholly on the screen; every card in the
+// discard panel has its title line, and neither button shows through the panel.
 TEST_F(BattleWindow, ARaisedCardLeavesThePlayersGaugesInSight) {
   PlayerInfo& player = game->player_info();
   player.hasCard = {"FenliyijiCard", "Zhuanzhufangyu", "Gongji2Card",
@@ -398,10 +402,31 @@ TEST_F(BattleWindow, ARaisedCardLeavesThePlayersGaugesInSight) {
   const auto scene_rect = [](const QQuickItem& item) {
     return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
   };
+  const auto shown = [&](const QString& name) -> QQuickItem* {
+    for (QQuickItem* item : item_probe::named(*window, name))
+      if (item->isVisible()) return item;
+    ADD_FAILURE() << name.toStdString() << " not shown";
+    return nullptr;
+  };
   const auto panels = item_probe::named(*window, QStringLiteral("player_pro_panel"));
   ASSERT_EQ(panels.size(), 1u);
   // The panel's ground reaches 10 canvas pixels (5 in the window) past its edges.
   const QRectF gauges = scene_rect(*panels[0]).adjusted(-5, -5, 5, 5);
+  // Every card of the fan, turned as it is, stands wholly on the screen, a little way in from
+  // its sides (16 canvas pixels), so that none reads as cut off by the edge.
+  const double side = 16 * window->contentItem()->width() / 1080.0 - 0.5;
+  const QRectF screen(side, 0, window->width() - 2 * side, window->height());
+  const auto fan_on_screen = [&] {
+    for (std::size_t j = 0; j < n; ++j) {
+      QQuickItem* card = shown(QStringLiteral("hand_card_%1").arg(j));
+      if (!card) continue;
+      const QRectF r = scene_rect(*card);
+      EXPECT_TRUE(screen.contains(r)) << "hand card " << j << " past the screen's edge: " << r.x()
+                                      << "," << r.y() << " " << r.width() << "x" << r.height();
+    }
+  };
+  ASSERT_EQ(play(QStringLiteral("shot %1\n").arg(shot("battle_full_hand.png"))), 0);
+  fan_on_screen();
   for (std::size_t i = 0; i < n; ++i) {
     SCOPED_TRACE(i);
     // The raised card covers the middle of its neighbours: they are chosen where they show.
@@ -415,6 +440,12 @@ TEST_F(BattleWindow, ARaisedCardLeavesThePlayersGaugesInSight) {
     QQuickItem* card = item_probe::first_hittable(*window, {QStringLiteral("hand_card_%1").arg(i)});
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(scene_rect(*card).intersects(gauges)) << "the raised card reaches into the gauges";
+    for (const char* button : {"end_turn_button", "surrender_button"}) {
+      QQuickItem* b = shown(QString::fromLatin1(button));
+      ASSERT_NE(b, nullptr);
+      EXPECT_FALSE(scene_rect(*card).intersects(scene_rect(*b))) << "the raised card on " << button;
+    }
+    fan_on_screen();
     for (const char* label : {"player_hp", "player_ap", "player_mp"}) {
       const auto items = item_probe::named(*window, QString::fromLatin1(label));
       ASSERT_EQ(items.size(), 1u) << label;
@@ -426,6 +457,12 @@ TEST_F(BattleWindow, ARaisedCardLeavesThePlayersGaugesInSight) {
                      .arg(shot("battle_discard.png"))),
             0);
   ASSERT_TRUE(core().discard().is_open());
+  // The panel is drawn over the whole field, the buttons beside the hand included.
+  for (const char* button : {"end_turn_button", "surrender_button"}) {
+    QQuickItem* b = shown(QString::fromLatin1(button));
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(item_probe::on_top(*window, *b)) << button << " over the discard panel";
+  }
   const Faces discard = faces();
   EXPECT_GE(discard.shown, static_cast<int>(n));
   EXPECT_EQ(discard.untitled, std::vector<std::string>{});
@@ -435,8 +472,9 @@ TEST_F(BattleWindow, ARaisedCardLeavesThePlayersGaugesInSight) {
 // Actions: a player with greed 10 fights 小工 (greed 0), ends the first turn, and during the
 // contest that follows drags a card up; then waits for the contest to end.
 // Expected end state: during the contest the banner shows the contest, not the turn just
-// ended, and the refused card says that a contest runs, not that the enemy plays; the card
-// stays in the hand; the player wins the contest (10 against 0) and the banner says so.
+// ended, the player's gauges are not lit as the side whose turn it is, and the refused card
+// says that a contest runs, not that the enemy plays; the card stays in the hand; the player
+// wins the contest (10 against 0), the banner says so and the gauges are lit again.
 TEST_F(BattleWindow, ARepeatedContestShowsInTheBannerAndARefusedPlaySaysSo) {
   game->player_info().hasSkill.tanyu = 10;
   ASSERT_EQ(open_fight(), 0);
@@ -448,6 +486,17 @@ TEST_F(BattleWindow, ARepeatedContestShowsInTheBannerAndARefusedPlaySaysSo) {
   ASSERT_EQ(game->fight_info().round_current, QStringLiteral("player"));
   ASSERT_TRUE(battle()->initiative().labels_shown()) << "the repeated contest runs";
   EXPECT_EQ(text_of("battle_turn"), "先手比拼");
+  // The panel's border is lit only while it is the player's turn.
+  const auto gauges_lit = [&] {
+    const auto grounds = item_probe::named(*window, QStringLiteral("player_pro_ground"));
+    if (grounds.size() != 1) {
+      ADD_FAILURE() << "no ground under the player's gauges";
+      return false;
+    }
+    const auto* border = grounds[0]->property("border").value<QObject*>();
+    return border && border->property("color").value<QColor>().alpha() > 0;
+  };
+  EXPECT_FALSE(gauges_lit()) << "the player's gauges still lit during the contest";
   const auto size = core().player_hand().size();
   ASSERT_EQ(play(QStringLiteral("drag hand_card_0 0 -900\nwait 0.1\nshot %1\n")
                      .arg(shot("battle_contest_again.png"))),
@@ -458,6 +507,7 @@ TEST_F(BattleWindow, ARepeatedContestShowsInTheBannerAndARefusedPlaySaysSo) {
 
   ASSERT_TRUE(until([&] { return player_can_play(); }));
   EXPECT_EQ(text_of("battle_turn"), "我方回合");
+  EXPECT_TRUE(gauges_lit()) << "the player's turn again";
   EXPECT_EQ(game->fight_info().player_round_num, 2);
 }
 

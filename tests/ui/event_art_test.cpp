@@ -1,15 +1,21 @@
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QImage>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace wuxin {
 namespace {
@@ -112,6 +118,79 @@ TEST_F(EventArt, EveryNamedPictureIsItsOwnFullCardAtEverySizeWithoutAWarning) {
     }
   }
   EXPECT_TRUE(seen.isEmpty()) << seen.join(QLatin1Char('\n')).toStdString();
+}
+
+// The pictures of one renderer, drawn by the art-shots tool in a window on a virtual display.
+// Empty when the display or the renderer is not to be had here.
+std::vector<QImage> drawn_by(const char* backend, const QString& dir) {
+  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+  if (xvfb.isEmpty()) return {};
+  QProcess tool;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
+  tool.setProcessEnvironment(env);
+  QStringList args = {QStringLiteral("-a"),
+                      QStringLiteral("-s"),
+                      QStringLiteral("-screen 0 640x480x24"),
+                      QStringLiteral(WUXIN_BIN_DIR "/wuxin-art-shots"),
+                      QLatin1String(backend),
+                      dir};
+  args += named_pictures;
+  tool.start(xvfb, args);
+  if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit ||
+      tool.exitCode() != 0) {
+    std::fprintf(stderr, "%s pictures not drawn (exit %d): %s\n", backend, tool.exitCode(),
+                 tool.readAllStandardError().constData());
+    return {};
+  }
+  std::vector<QImage> out;
+  for (QString name : named_pictures) {
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    out.push_back(QImage(QDir(dir).filePath(name + QStringLiteral(".png")))
+                      .convertToFormat(QImage::Format_RGB32));
+  }
+  return out;
+}
+
+// The largest difference of one colour channel between two pictures seen coarsely, as 10 by
+// 13 patches: edges antialiased one way or another average out, a shape left out does not.
+int coarse_difference(const QImage& a, const QImage& b) {
+  const QSize patches(10, 13);
+  const QImage sa = a.scaled(patches, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage sb = b.scaled(patches, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  int worst = 0;
+  for (int y = 0; y < patches.height(); ++y)
+    for (int x = 0; x < patches.width(); ++x) {
+      const QRgb p = sa.pixel(x, y), q = sb.pixel(x, y);
+      worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                        std::abs(qBlue(p) - qBlue(q))});
+    }
+  return worst;
+}
+
+// Each picture looks the same whether the software renderer or OpenGL draws it. Skipped where
+// this machine has no virtual display with OpenGL.
+TEST_F(EventArt, EveryNamedPictureLooksTheSameInSoftwareAndUnderOpenGL) {
+  QTemporaryDir soft_dir, gl_dir;
+  ASSERT_TRUE(soft_dir.isValid() && gl_dir.isValid());
+  const std::vector<QImage> gl = drawn_by("opengl", gl_dir.path());
+  if (gl.empty()) GTEST_SKIP() << "no OpenGL on a virtual display here";
+  const std::vector<QImage> soft = drawn_by("software", soft_dir.path());
+  ASSERT_EQ(soft.size(), gl.size());
+  const QString keep = qEnvironmentVariable("WUXIN_ART_SHOTS");
+  for (std::size_t i = 0; i < gl.size(); ++i) {
+    const QString& pic = named_pictures[static_cast<qsizetype>(i)];
+    ASSERT_EQ(gl[i].size(), QSize(300, 390)) << pic.toStdString();
+    ASSERT_EQ(soft[i].size(), QSize(300, 390)) << pic.toStdString();
+    if (!keep.isEmpty()) {
+      QString name = pic;
+      name.replace(QLatin1Char('/'), QLatin1Char('_'));
+      gl[i].save(QDir(keep).filePath(name + QStringLiteral("_gl.png")));
+      soft[i].save(QDir(keep).filePath(name + QStringLiteral("_software.png")));
+    }
+    EXPECT_LE(coarse_difference(soft[i], gl[i]), 24) << pic.toStdString();
+  }
 }
 
 TEST_F(EventArt, AnUnknownPathGetsTheGenericCardAndSaysSo) {

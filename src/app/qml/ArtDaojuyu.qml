@@ -22,8 +22,9 @@ ArtCanvas {
         anchors.fill: parent
         ArtBlot { cx: 50; cy: 40; r: 46; core: 0.1; color: Qt.rgba(0.75, 0.16, 0.08, 0.55) }
         ArtSawWheel {
+            // The gradient paints the disc; an opaque fill colour stays set, as the GL
+            // renderer leaves out the fill of a path whose fill colour is transparent.
             cx: 50; cy: 40; r: 25; depth: 4; teeth: 34
-            fillColor: "transparent"
             fillGradient: RadialGradient {
                 centerX: 50; centerY: 40; focalX: 50; focalY: 40; centerRadius: 29
                 GradientStop { position: 0; color: "#5a1710" }

@@ -131,6 +131,7 @@ Item {
         opacity: root.playerGauges.hiding ? 0 : 1
         Behavior on opacity { NumberAnimation { duration: 600 } }
         Rectangle {
+            objectName: "player_pro_ground"
             anchors.fill: parent
             anchors.margins: -10
             radius: 16
@@ -163,13 +164,14 @@ Item {
     SealButton {
         objectName: "end_turn_button"
         property QtObject button: root.presenter.end_turn
-        x: 950; y: 1500
+        // Ends level with the gauges' ground, above where a raised card reaches.
+        x: 950; y: 1432
         z: 6
-        width: 110; height: 360
+        width: 110; height: 266
         visible: button.shown
         enabled: button.enabled
         text: button.text
-        pixelSize: 54
+        pixelSize: 46
         onClicked: button.on_self_preed()
     }
     SealButton {
@@ -271,8 +273,9 @@ Item {
         z: 30
         presenter: root.presenter.discard
     }
+    // Its button sits among the others beneath the panels; its question over them.
     SurrenderPanel {
-        z: 35
+        z: asked ? 35 : 6
         presenter: root.presenter.surrender
     }
     // Among the buttons; its list opens over everything but the legend and the result.

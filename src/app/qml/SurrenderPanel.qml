@@ -6,10 +6,11 @@ Item {
     id: panel
     property QtObject presenter
     anchors.fill: parent
+    readonly property bool asked: presenter.asking || question.opacity > 0
 
     SealButton {
         objectName: "surrender_button"
-        x: 950; y: 1392
+        x: 950; y: 1330
         width: 110; height: 88
         pixelSize: 36
         fill: Theme.inkWarm
@@ -22,8 +23,10 @@ Item {
     }
 
     Item {
+        id: question
         objectName: "surrender_panel"
         anchors.fill: parent
+    readonly property bool asked: presenter.asking || question.opacity > 0
         visible: opacity > 0
         opacity: panel.presenter.asking ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 160 } }
@@ -31,6 +34,7 @@ Item {
         // Takes every press: the fight waits for the answer.
         Rectangle {
             anchors.fill: parent
+    readonly property bool asked: presenter.asking || question.opacity > 0
             color: Qt.rgba(0.02, 0.01, 0.01, 0.72)
             MouseArea { anchors.fill: parent }
         }

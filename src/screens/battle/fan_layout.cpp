@@ -64,11 +64,12 @@ double keep_in_view(const Place& selected, double card_width, double middle, dou
 }
 
 Centre inside(Centre at, double angle, double scale, double card_width, double card_height,
-              double width, double height) {
+              double width, double height, double side) {
   const double c = std::abs(std::cos(angle)), s = std::abs(std::sin(angle));
   const double half_w = (card_width * c + card_height * s) * scale / 2;
   const double half_h = (card_width * s + card_height * c) * scale / 2;
-  return {std::clamp(at.x, half_w, std::max(half_w, width - half_w)),
+  const double lo = half_w + side;
+  return {std::clamp(at.x, lo, std::max(lo, width - side - half_w)),
           std::clamp(at.y, half_h, std::max(half_h, height - half_h))};
 }
 

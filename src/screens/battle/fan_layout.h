@@ -44,13 +44,13 @@ void fit_span(std::vector<Place>& places, double span);
 double keep_in_view(const Place& selected, double card_width, double middle, double left,
                     double right);
 
-// Where a card centred at (x, y), turned and sized so, stands wholly inside [0, width] x
-// [0, height]: the software renderer cannot draw a turned card that the screen's edge cuts.
+// Where a card centred at (x, y), turned and sized so, stands wholly inside [side, width - side]
+// x [0, height]: the software renderer cannot draw a turned card that the screen's edge cuts.
 struct Centre {
   double x, y;
 };
 Centre inside(Centre at, double angle, double scale, double card_width, double card_height,
-              double width, double height);
+              double width, double height, double side = 0);
 
 // Whether a card whose top edge is at card_top has been dragged high enough to be played.
 bool high_enough(double card_top, double hand_top);

@@ -18,6 +18,10 @@ GaugePanel::GaugePanel(BattleCore& core, FightInfo& fight, Side side, Clock& clo
     if (s == side_) refresh();
   });
   connect(&fight, &FightInfo::change_round, this, &GaugePanel::refresh);
+  // A repeated contest starts while the side that ended its turn is still the current one.
+  connect(&core, &BattleCore::initiative_changed, this, [this] {
+    if (core_ && active_ != is_active()) refresh();
+  });
   connect(&fight, &FightInfo::player_win, this, &GaugePanel::on_end);
   connect(&fight, &FightInfo::player_lose, this, &GaugePanel::on_end);
 }
@@ -45,8 +49,12 @@ void GaugePanel::refresh() {
   hp_cells_ = cells(Gauge::hp);
   ap_cells_ = cells(Gauge::ap);
   mp_cells_ = cells(Gauge::mp);
-  active_ = !ended_ && fight_.round_current == class_info_of(side_);
+  active_ = is_active();
   emit gauges_changed();
+}
+
+bool GaugePanel::is_active() const {
+  return !ended_ && !core_->contest_running() && fight_.round_current == class_info_of(side_);
 }
 
 void GaugePanel::on_end() {

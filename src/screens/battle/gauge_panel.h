@@ -57,7 +57,7 @@ class GaugePanel : public QObject {
   QString hp_text() const;
   QString ap_text() const;
   QString mp_text() const;
-  // It is this side's turn.
+  // It is this side's turn, and no contest for the next turn runs.
   bool active() const { return active_; }
   bool hiding() const { return hiding_; }
   int elements_gone() const { return elements_gone_; }
@@ -71,6 +71,7 @@ class GaugePanel : public QObject {
  private:
   void refresh();
   void on_end();
+  bool is_active() const;
   void leave_step_once();
 
   BattleCore* core_;

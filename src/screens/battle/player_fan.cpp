@@ -53,8 +53,8 @@ void PlayerFan::set_card_pos() {
   const auto chosen_at = selected_index();
   if (!chosen_at) selected_ = nullptr;
   auto places = fan_layout::places(live_.size(), fan_layout::player_spacing_base, chosen_at);
-  // Every card stays within reach; the selected card is read whole: near an edge of the
-  // screen the whole fan makes room for it.
+  // Every card stays within reach and clear of the screen's sides; the selected card is read
+  // whole: near an edge of the screen the whole fan makes room for it.
   fan_layout::fit_span(places,
                        battle_layout::canvas_width - 2 * view_margin - battle_layout::card_width);
   const double shift = chosen_at
@@ -69,7 +69,7 @@ void PlayerFan::set_card_pos() {
         fan_layout::inside({battle_layout::player_hand_x + shift + p.x,
                             hand_top() + p.y + battle_layout::card_height / 2},
                            p.angle, p.scale, battle_layout::card_width, battle_layout::card_height,
-                           battle_layout::canvas_width, battle_layout::canvas_height);
+                           battle_layout::canvas_width, battle_layout::canvas_height, view_margin);
     live_[i]->set_pose({static_cast<int>(i), at.x, at.y, degrees(p.angle), p.scale,
                         chosen ? selected_z : static_cast<int>(i), chosen, false});
     live_[i]->view().set_buuton_disabled(!p.buttons_enabled);
