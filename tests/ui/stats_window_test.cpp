@@ -143,6 +143,15 @@ TEST_F(StatsWindow, ThePageAfterAFewFightsShowsTheirCountsPerEnemyAndCloses) {
   ASSERT_EQ(play(QStringLiteral("click stats_close\nwait 0.2\n")), 0);
   EXPECT_FALSE(visible("stats_close"));
   EXPECT_TRUE(visible("stats_button"));
+
+  // At its edges: every enemy of the game, and the largest figures a record keeps.
+  for (const char* name : {"小工", "陈肥己", "曾亦民", "疯婆婆", "志公商店"})
+    stats.fights[QString::fromUtf8(name)] = {123456, 654321};
+  stats.gold_earned = max_count;
+  stats.play_time = seconds(3600.0 * 99999);
+  ASSERT_EQ(play(QStringLiteral("click stats_button\nwait 0.3\nshot %1\nclick stats_close\n")
+                     .arg(shot("stats_page_full.png"))),
+            0);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ Item {
         height: 58
         Text {
             id: name
-            width: parent.width * 0.55
+            width: parent.width * 0.4
             height: parent.height
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
@@ -33,7 +33,7 @@ Item {
         Text {
             id: figure
             anchors.right: parent.right
-            width: parent.width * 0.45
+            width: parent.width * 0.6
             height: parent.height
             horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter
