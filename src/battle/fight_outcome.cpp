@@ -1,5 +1,7 @@
 #include "battle/fight_outcome.h"
 
+#include <utility>
+
 #include "battle/enemy_combat.h"
 #include "battle/fight_info.h"
 #include "battle/player_info.h"
@@ -26,6 +28,12 @@ void FightOutcome::pay_goods() {
   paid_ = true;
   const ResultInfo& r = result_info();
   if (purse_.add_spoils) purse_.add_spoils(r.add_suipian, r.add_goid_icon);
+  settle(true);
+}
+
+void FightOutcome::settle(bool won) {
+  if (std::exchange(settled_, true) || !purse_.fight_settled) return;
+  purse_.fight_settled(fight_.enemy_current ? fight_.enemy_current->event_name : QString(), won);
 }
 
 bool FightOutcome::choose_card(std::size_t index) {
@@ -62,12 +70,14 @@ FightOutcome::Revival FightOutcome::fuhuo() {
   if (purse_.less_ad_coin) purse_.less_ad_coin();
   player_.reset_hp();
   if (fight_.enemy_current) fight_.enemy_current->set_pro_by_fuhuo();
+  settle(false);
   return Revival::revived;
 }
 
 void FightOutcome::retreat() {
   player_.HP = 1;
   player_.save_player_info();
+  settle(false);
 }
 
 }  // namespace wuxin

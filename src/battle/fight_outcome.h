@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include <QString>
+
 #include "battle/result_info.h"
 
 namespace wuxin {
@@ -19,6 +21,9 @@ struct FightPurse {
   std::function<void(std::int64_t suipian, std::int64_t gold)> add_spoils;  // added and saved
   std::function<std::int64_t()> ad_coin;
   std::function<void()> less_ad_coin;  // one coin, saved
+  // The fight against that enemy ended, told once when its outcome is paid: a win with its
+  // spoils, a loss with the revival or the retreat.
+  std::function<void(const QString& enemy, bool won)> fight_settled;
 };
 
 // What a fight's end does to the records, step by step as the result panel shows it: after a
@@ -65,6 +70,9 @@ class FightOutcome {
   bool paid_ = false;
   bool card_chosen_ = false;
   bool event_over_ = false;
+  bool settled_ = false;
+
+  void settle(bool won);
 };
 
 }  // namespace wuxin

@@ -59,7 +59,10 @@ void PlayerInfo::apply_json(const Json& r) {
   exp = get_count(r, "exp", exp);
 }
 
-void PlayerInfo::save_player_info() { records_.write(file_name, to_json()); }
+void PlayerInfo::save_player_info() {
+  records_.write(file_name, to_json());
+  emit player_info_saved();
+}
 
 bool PlayerInfo::load_player_info() {
   const RecordRead read = records_.read(file_name);

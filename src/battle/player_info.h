@@ -55,6 +55,10 @@ class PlayerInfo : public QObject, public PlayerFigures, public Combatant {
   void on_playing() {}
   void on_attack() {}
 
+ signals:
+  // The record was handed to the store: the owned cards may have changed.
+  void player_info_saved();
+
  private:
   RecordStore& records_;
   Random& random_;

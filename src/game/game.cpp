@@ -7,6 +7,8 @@
 #include "battle/fight_outcome.h"
 #include "battle/player_info.h"
 #include "game/all_event_in_game.h"
+#include "game/play_stats.h"
+#include "game/play_stats_hooks.h"
 #include "goods/goods_info.h"
 #include "goods/qiju_base.h"
 #include "platform/ad.h"
@@ -134,6 +136,9 @@ Game::Game(GameOptions options)
 
   audio_ = options.make_audio ? options.make_audio(clock_) : nullptr;
   if (!audio_) audio_ = std::make_unique<NullAudioPort>(clock_);
+
+  play_stats_ = std::make_unique<PlayStats>(*records_);
+  hook_play_stats(*this);
 }
 
 FightPurse Game::fight_purse() {
@@ -142,10 +147,12 @@ FightPurse Game::fight_purse() {
             goods.suipian += suipian;
             goods.change_gold_coin(QStringLiteral("add"), gold);  // saves both
           },
-          [&goods] { return goods.ad_coin; }, [&goods] { goods.less_ad_coin(1); }};
+          [&goods] { return goods.ad_coin; }, [&goods] { goods.less_ad_coin(1); },
+          [this](const QString& enemy, bool won) { play_stats_->count_fight(enemy, won); }};
 }
 
 Game::~Game() {
+  play_stats_->save_if_timed();
   record_poll_.reset();
   if (!records_->flush()) records_->poll();
 }

@@ -29,6 +29,7 @@ class GoodsInfo;
 class SignalBus;
 class LogGame;
 class PlayerInfo;
+class PlayStats;
 class TapLink;
 class TapPlugin;
 
@@ -72,6 +73,7 @@ class Game {
   FightInfo& fight_info() { return *fight_info_; }
   PlayerInfo& player_info() { return *player_info_; }
   GoodsInfo& goods_info() { return *goods_info_; }
+  PlayStats& play_stats() { return *play_stats_; }
   Ad& ad() { return *ad_; }
   AudioPort& audio() { return *audio_; }
   const QString& dialogue_root() const { return dialogue_root_; }
@@ -103,6 +105,8 @@ class Game {
   std::unique_ptr<GoodsInfo> goods_info_;
   std::unique_ptr<Ad> ad_;            // after goods_info_: it grants ad coins into it
   std::unique_ptr<AudioPort> audio_;  // after clock_: it may run timers on it
+  // After the parts whose signals it counts, so it lets go of them first.
+  std::unique_ptr<PlayStats> play_stats_;
   QString dialogue_root_;
   QString time_service_url_;
   std::function<std::int64_t()> device_clock_;

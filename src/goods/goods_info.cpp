@@ -104,6 +104,7 @@ bool GoodsInfo::change_gold_coin(const QString& type, std::int64_t num) {
   }
   gold_coin += add ? num : -num;
   emit gold_coin_change();
+  emit gold_coin_moved(num, add);
   save_goods();
   return true;
 }
@@ -154,6 +155,7 @@ bool GoodsInfo::fenjie_card_func(const QStringList& card_arr, std::int64_t total
   suipian += std::max<std::int64_t>(0, total_level);
   save_goods();
   player_.save_player_info();
+  emit card_fenjie_done(card_arr.size());
   return true;
 }
 
@@ -178,6 +180,7 @@ void GoodsInfo::ronghe_card_func(const CardBag& card_bag_info) {
   const QString card = card_bag_info.cards.at(random_.range(0, card_bag_info.cards.size() - 1));
   player_.hasCard << card;
   player_.save_player_info();
+  emit card_ronghe_done(card);
   emit bus_.get_something_info(QStringLiteral("恭喜获得卡牌"), card);
 }
 

@@ -91,6 +91,11 @@ class GoodsInfo : public QObject {
  signals:
   void ad_coin_change();
   void gold_coin_change();
+  // What moved, told after the change: num coins in (add) or out.
+  void gold_coin_moved(std::int64_t num, bool add);
+  // A furnace operation went through: copies decomposed, or the card a fusion gave.
+  void card_fenjie_done(std::int64_t copies);
+  void card_ronghe_done(const QString& card);
 
  private:
   std::int64_t* shop_counter(const QString& na);

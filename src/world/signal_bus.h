@@ -31,6 +31,8 @@ class SignalBus : public QObject {
   void pause_main_card();
   void restart_main_card();
   void restart_main_card_has_event();
+  // One exploration step of the event on the main card.
+  void explore_tick();
 
   // Notices and rewards. card_res is a card identifier, or empty for none.
   void show_info_dia(const QString& info, const QString& type);

@@ -1,7 +1,8 @@
 import QtQuick
 
 // The past-events panel in the panel area: the finished events in sideways strips, the sweep
-// button whose caption is its state, and the large card of a tapped event over the area.
+// button whose caption is its state, the large card of a tapped event over the area, and the
+// statistics' sheet.
 Item {
     id: root
     objectName: "past_panel"
@@ -94,6 +95,29 @@ Item {
         id: page
         width: parent.width
         spacing: 26
+        Rectangle {
+            objectName: "stats_button"
+            width: parent.width
+            height: 110
+            radius: 20
+            color: statsPress.pressed ? "#2a201a" : "#191310"
+            border.color: Theme.gold
+            border.width: 2
+            Text {
+                anchors.centerIn: parent
+                text: root.presenter.stats_page.title
+                color: Theme.gold
+                font.family: Theme.serif
+                font.bold: true
+                font.pixelSize: 58
+                font.letterSpacing: 24
+            }
+            MouseArea {
+                id: statsPress
+                anchors.fill: parent
+                onClicked: root.presenter.stats_page.open()
+            }
+        }
         Strip { index: 1; cards: root.presenter.article_cards }
         Strip { index: 2; cards: root.presenter.enemy_cards }
         Rectangle {
@@ -126,6 +150,13 @@ Item {
         }
         Strip { index: 0; cards: root.presenter.scene_cards }
         Strip { index: 3; cards: root.presenter.shop_cards }
+    }
+
+    StatsSheet {
+        parent: root.frame
+        anchors.fill: parent
+        z: 50
+        page: root.presenter.stats_page
     }
 
     // The large card, over the whole panel area.

@@ -4,6 +4,7 @@
 #include "battle/fight_info.h"
 #include "battle/player_info.h"
 #include "game/game.h"
+#include "game/play_stats_hooks.h"
 #include "game/scene_router.h"
 #include "platform/audio_port.h"
 #include "screens/battle/ani_info_lebel.h"
@@ -71,6 +72,7 @@ BattleScreen::BattleScreen(Game& game, SceneRouter& router, QObject* parent)
   connect(&router_, &SceneRouter::current_changed, this, &BattleScreen::leave);
 
   set_music_state();
+  play_time_ = count_play_time(game);
   core.start();
 }
 
@@ -87,6 +89,7 @@ void BattleScreen::set_music_state() {
 void BattleScreen::leave() {
   if (left_) return;
   left_ = true;
+  play_time_.reset();
   disconnect(&game_.fight_info(), nullptr, this, nullptr);
   disconnect(&router_, nullptr, this, nullptr);
   result_->retire();

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include "foundation/clock.h"
 #include "screens/battle/card_views.h"
 
 namespace wuxin {
@@ -130,6 +131,7 @@ class BattleScreen : public QObject {
   std::unique_ptr<ResultPanel> result_;
   std::unique_ptr<MindStateLegend> legend_;
   std::unique_ptr<BattlePiles> piles_;
+  FrameSubscription play_time_;
   bool contest_shown_ = false;
   bool left_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "game/all_event_in_game.h"
 #include "game/game.h"
+#include "game/play_stats.h"
 #include "goods/goods_info.h"
 #include "platform/ad.h"
 #include "world/global.h"
@@ -12,7 +13,10 @@
 namespace wuxin {
 
 PastPanel::PastPanel(Game& game, QObject* parent)
-    : QObject(parent), game_(game), over_event_(game.global().over_event()) {
+    : QObject(parent),
+      game_(game),
+      over_event_(game.global().over_event()),
+      stats_page_(game.play_stats()) {
   for (const auto& [number, name] : over_event_) {
     EventPtr event = game_.all_event_in_game().getEventByName(name);
     if (!event) continue;

@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 #include "screens/furnace/drag_scroll.h"
+#include "screens/panels/stats_page.h"
 #include "world/event_base.h"
 
 namespace wuxin {
@@ -35,6 +36,7 @@ class PastPanel : public QObject {
   Q_PROPERTY(QString large_pic READ large_pic NOTIFY large_changed)
   Q_PROPERTY(QString large_refer READ large_refer NOTIFY large_changed)
   Q_PROPERTY(QString large_close_text READ large_close_text CONSTANT)
+  Q_PROPERTY(QObject* stats_page READ stats_page CONSTANT)
  public:
   enum Strip { scene_strip, article_strip, enemy_strip, shop_strip, strip_count };
 
@@ -69,6 +71,8 @@ class PastPanel : public QObject {
   const QString& large_pic() const { return large_pic_; }
   const QString& large_refer() const { return large_refer_; }
   QString large_close_text() const { return QStringLiteral("合上"); }
+  // The statistics ("战绩"), opened by stats_button.
+  StatsPage* stats_page() { return &stats_page_; }
 
  signals:
   void saodang_changed();
@@ -89,6 +93,7 @@ class PastPanel : public QObject {
   QString large_name_;
   QString large_pic_;
   QString large_refer_;
+  StatsPage stats_page_;
 };
 
 }  // namespace wuxin

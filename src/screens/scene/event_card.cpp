@@ -197,6 +197,7 @@ void EventCard::on_frame() {
 void EventCard::on_tick() {
   if (retired_) return;
   event_->add_rate();
+  emit game_.signal_bus().explore_tick();
   show_face();
   progress_value_ = static_cast<double>(event_->event_pro);
   const std::int64_t gain = std::abs(event_->event_pro - start_pro_);

@@ -1,6 +1,7 @@
 #include "screens/scene/scene_screen.h"
 
 #include "game/game.h"
+#include "game/play_stats_hooks.h"
 #include "game/scene_router.h"
 #include "goods/goods_info.h"
 #include "platform/get_time.h"
@@ -67,6 +68,7 @@ SceneScreen::SceneScreen(Game& game, SceneRouter& router, QObject* parent)
   connect(&router_, &SceneRouter::current_changed, this, &SceneScreen::leave);
   connect(&bus, &SignalBus::show_kapai_ronglu, this, &SceneScreen::open_furnace);
   save_timer_.start(save_interval, true);
+  play_time_ = count_play_time(game);
   main_card_area_->start();
 }
 
@@ -99,6 +101,7 @@ void SceneScreen::leave() {
   if (!active_) return;
   active_ = false;
   save_timer_.stop();
+  play_time_.reset();
   get_time_->stop();
   panel_area_->stop();
   cover_->detach();

@@ -108,6 +108,7 @@ class SceneScreen : public QObject {
   std::unique_ptr<DialogueLayer> dialogue_layer_;
   std::unique_ptr<CardFurnace> furnace_;
   Timer save_timer_;
+  FrameSubscription play_time_;
   bool active_ = true;
 };
 

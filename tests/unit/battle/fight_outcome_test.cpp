@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "battle/enemy_combat.h"
@@ -13,6 +16,7 @@ namespace {
 // with a purse that writes down what it is asked.
 struct FightOutcomeTest : testing::FightFixture {
   std::int64_t ad_coin = 0, suipian = 0, gold = 0;
+  std::vector<std::pair<QString, bool>> settled;
   std::unique_ptr<FightOutcome> outcome;
 
   FightOutcomeTest() {
@@ -20,13 +24,17 @@ struct FightOutcomeTest : testing::FightFixture {
     meet<XiaogongEvent>();
     global->add_main_event(enemy);
     fight.begin_fight(enemy, QStringLiteral("enemy"));
+    make_outcome();
+  }
+  void make_outcome() {
     outcome = std::make_unique<FightOutcome>(
         fight, *player, *global, random,
         FightPurse{[this](std::int64_t s, std::int64_t g) {
                      suipian += s;
                      gold += g;
                    },
-                   [this] { return ad_coin; }, [this] { --ad_coin; }});
+                   [this] { return ad_coin; }, [this] { --ad_coin; },
+                   [this](const QString& e, bool won) { settled.emplace_back(e, won); }});
   }
   int count_all() {
     int level_ups = 0;
@@ -115,6 +123,30 @@ TEST_F(FightOutcomeTest, ARetreatLeavesOneHpWhateverTheMaximum) {
   outcome->retreat();
   EXPECT_EQ(player->HP, 1);
   EXPECT_EQ(store->read(PlayerInfo::file_name).value["HP"], 1);
+}
+
+// What a fight's end tells the statistics: once, when the outcome is paid, never for a
+// result only looked at.
+TEST_F(FightOutcomeTest, AFightIsSettledOnceWhenItsOutcomeIsPaid) {
+  using Settled = std::vector<std::pair<QString, bool>>;
+  outcome->result_info();
+  outcome->choose_card(0);
+  while (!outcome->count_exp_step().done) {
+  }
+  EXPECT_TRUE(settled.empty()) << "nothing paid yet";
+  outcome->pay_goods();
+  outcome->pay_goods();
+  EXPECT_EQ(settled, (Settled{{QStringLiteral("小工"), true}}));
+
+  settled.clear();
+  make_outcome();
+  ad_coin = 0;
+  EXPECT_EQ(outcome->fuhuo(), FightOutcome::Revival::no_ad_coin);
+  EXPECT_TRUE(settled.empty()) << "a revival refused ends nothing";
+  ad_coin = 1;
+  outcome->fuhuo();
+  outcome->retreat();
+  EXPECT_EQ(settled, (Settled{{QStringLiteral("小工"), false}}));
 }
 
 }  // namespace
