@@ -313,7 +313,7 @@ TEST_F(BattleWindow, AFightAtThreeTimesChosenInTheSettingsRunsFasterToTheSameEnd
   }
   ASSERT_TRUE(core().is_over());
   EXPECT_EQ(core().winner(), Side::player);
-  ASSERT_EQ(play(QStringLiteral("until choose_card_0\nshot %1\nclick choose_card_0\n"
+  ASSERT_EQ(play(QStringLiteral("until choose_card_0\nwait 0.2\nshot %1\nclick choose_card_0\n"
                                 "until result_main_button\nshot %2\n"
                                 "click result_main_button\nuntil scene_screen\n")
                      .arg(shot("battle_fast_choice.png"), shot("battle_fast_result.png"))),
