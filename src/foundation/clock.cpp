@@ -7,19 +7,36 @@
 
 namespace wuxin {
 
+Clock::Clock(Clock& base, int speed)
+    : base_(base.base_ ? base.base_ : &base), speed_(std::max(speed, 1) * base.speed_) {}
+
 Clock::~Clock() { assert(timers_.empty() && "a Timer outlived its Clock"); }
 
-void Clock::add(Timer* t) { timers_.push_back(t); }
+Micros Clock::paced(Micros interval) const {
+  if (speed_ == 1) return interval;
+  return (interval + speed_ / 2) / speed_;  // nearest microsecond
+}
 
-void Clock::remove(Timer* t) { std::erase(timers_, t); }
+void Clock::add(Timer* t) {
+  if (base_) return base_->add(t);
+  timers_.push_back(t);
+}
+
+void Clock::remove(Timer* t) {
+  if (base_) return base_->remove(t);
+  std::erase(timers_, t);
+}
 
 std::size_t Clock::active_timer_count() const {
+  if (base_) return base_->active_timer_count();
   return static_cast<std::size_t>(
       std::count_if(timers_.begin(), timers_.end(), [](const Timer* t) { return t->active_; }));
 }
 
 void Clock::advance_timers(Micros d) {
   assert(d >= 0);
+  assert(!base_ && "a paced clock follows its base");
+  if (base_) return;
   const Micros target = now_ + std::max<Micros>(d, 0);
   for (;;) {
     // The timer list can change under any callback, so the next one is searched afresh.
@@ -51,6 +68,7 @@ void Clock::advance(Micros d) {
 }
 
 FrameSubscription Clock::on_frame(std::function<void()> fn) {
+  if (base_) return base_->on_frame(std::move(fn));
   const auto id = next_sequence();
   frames_.push_back({id, std::move(fn)});
   return FrameSubscription(this, id);
@@ -104,7 +122,7 @@ Timer::Timer(Clock& clock, std::function<void()> on_timeout)
 Timer::~Timer() { clock_.remove(this); }
 
 void Timer::start(Micros interval, bool repeating) {
-  interval_ = std::max<Micros>(interval, 0);
+  interval_ = clock_.paced(std::max<Micros>(interval, 0));
   repeating_ = repeating;
   due_ = clock_.now() + interval_;
   active_ = true;

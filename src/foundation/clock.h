@@ -20,14 +20,24 @@ class FrameSubscription;
 // The one clock of the game. Nothing advances by itself: the frame driver (or a test) calls
 // advance(), which fires due timers in time order (creation order for the same instant) and
 // then every frame callback once.
+//
+// A paced clock is a view of another that runs `speed` times as fast: its timers live on
+// the base clock with their intervals divided by the speed, so they keep their exact order
+// among themselves and with the base's own timers. It shows the base's time and frames and
+// is never advanced itself.
 class Clock {
  public:
   Clock() = default;
+  Clock(Clock& base, int speed);
   Clock(const Clock&) = delete;
   Clock& operator=(const Clock&) = delete;
   ~Clock();
 
-  Micros now() const { return now_; }
+  Micros now() const { return base_ ? base_->now() : now_; }
+  // 1 for the game's clock; a paced clock's speed otherwise.
+  int speed() const { return speed_; }
+  // What an interval asked of this clock takes on the game's clock.
+  Micros paced(Micros interval) const;
 
   // Moves time forward by d (>= 0), firing each timer as often as its period fits.
   void advance(Micros d);
@@ -45,7 +55,7 @@ class Clock {
 
   void add(Timer* t);
   void remove(Timer* t);
-  std::uint64_t next_sequence() { return ++sequence_; }
+  std::uint64_t next_sequence() { return base_ ? base_->next_sequence() : ++sequence_; }
   void remove_frame(std::uint64_t id);
   void run_frame_callbacks();
 
@@ -54,6 +64,8 @@ class Clock {
     std::function<void()> fn;
   };
 
+  Clock* base_ = nullptr;
+  int speed_ = 1;
   Micros now_ = 0;
   std::uint64_t sequence_ = 0;
   std::vector<Timer*> timers_;

@@ -18,6 +18,7 @@ class Timer {
   void set_callback(std::function<void()> on_timeout) { on_timeout_ = std::move(on_timeout); }
 
   // Starts (or restarts) the timer: first due after interval, then every interval if repeating.
+  // On a paced clock the interval is its clock's, interval() the game clock's.
   void start(Micros interval, bool repeating = true);
   void start_seconds(double s, bool repeating = true) { start(seconds(s), repeating); }
   void stop();

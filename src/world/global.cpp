@@ -127,6 +127,7 @@ Json Global::to_json() const {
   j["check_fuzhuan"] = check_fuzhuan;
   j["open_music"] = open_music;
   j["check_ad"] = check_ad;
+  j["battle_speed"] = battle_speed;
   return j;
 }
 
@@ -155,6 +156,9 @@ void Global::apply_json(const Json& r) {
   check_fuzhuan = get_bool(r, "check_fuzhuan", check_fuzhuan);
   open_music = get_bool(r, "open_music", open_music);
   check_ad = get_bool(r, "check_ad", check_ad);
+  // An older save has no speed; one this build cannot show falls back to the normal pace.
+  battle_speed = get_whole(r, "battle_speed", 1);
+  if (battle_speed < 1 || battle_speed > max_battle_speed) battle_speed = 1;
 }
 
 bool Global::load_game() {

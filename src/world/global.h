@@ -17,7 +17,7 @@ class EventFactory;
 
 // The game-wide world state: the event registry, the main-event stack (the current scene at
 // the bottom, opened events above it), the finished events, the player's name and force, the
-// three settings, and the global save.
+// four settings, and the global save.
 class Global : public QObject {
   Q_OBJECT
  public:
@@ -38,6 +38,9 @@ class Global : public QObject {
   bool check_fuzhuan = true;
   bool check_ad = true;
   bool open_music = true;
+  // How many times as fast the battle screen runs its waits and animations: 1, 2 or 3.
+  std::int64_t battle_speed = 1;
+  static constexpr std::int64_t max_battle_speed = 3;
   bool is_show_buttom_button = false;
   QString internet_date;       // "yyyy-MM-dd" from the time service; empty until it answers
   bool is_input_name = false;  // the name entry is open; not saved

@@ -21,6 +21,7 @@
 #include "battle/hold_card.h"
 #include "battle/player_hold_row.h"
 #include "battle/player_info.h"
+#include "foundation/clock.h"
 #include "foundation/random.h"
 #include "game/game.h"
 #include "goods/goods_info.h"
@@ -34,18 +35,20 @@ namespace wuxin::testing {
 // Whole fights of a fresh game at virtual time, written down line by line: turns with both
 // sides' gauges, hands and held cards, every play, every HP lost, battle messages, the end
 // and what the outcome does. A plain player plays the first card it can, half a second
-// after the last action, and discards its last cards when it must.
+// after the last action, and discards its last cards when it must. At a battle speed above 1
+// the fight runs on a paced clock and the player thinks and looks that many times as fast.
 class BattleScenario {
  public:
   static constexpr double think = 0.5;
   static constexpr double step = 0.05;
 
-  explicit BattleScenario(std::uint64_t seed) {
+  explicit BattleScenario(std::uint64_t seed, int speed = 1) {
     GameOptions options;
     options.data_dir = dir_.path();
     options.pass_phrase = "test-pass-phrase-0123456789a";
     options.random = std::make_unique<SeededRandom>(seed);
     game = std::make_unique<Game>(std::move(options));
+    pace = std::make_unique<Clock>(game->clock(), speed);
     scene_ = game->global().get_event_by_name(QStringLiteral("刀锯狱"));
     game->global().add_main_event(scene_);
   }
@@ -55,8 +58,10 @@ class BattleScenario {
   }
 
   std::unique_ptr<Game> game;
+  std::unique_ptr<Clock> pace;  // the battle's clock, game time at the battle speed
   std::unique_ptr<BattleCore> core;
   QStringList transcript;
+  Micros fight_length = 0;  // game time from the start to the last fight's win or loss
 
   PlayerInfo& player() { return game->player_info(); }
   FightInfo& fight() { return game->fight_info(); }
@@ -78,7 +83,7 @@ class BattleScenario {
     fight_start_ = game->clock().now();
     fight().begin_fight(e, start_by);
     watch_plays();
-    core = std::make_unique<BattleCore>(game->clock(), game->random(), fight(), player());
+    core = std::make_unique<BattleCore>(*pace, game->random(), fight(), player());
     watch_core();
     note(QStringLiteral("fight %1, started by %2, player level %3")
              .arg(e->event_name, start_by)
@@ -86,13 +91,14 @@ class BattleScenario {
     core->start();
     note(
         QStringLiteral("%1 level %2 %3").arg(e->event_name).arg(e->level).arg(skills(e->hasSkill)));
+    const double speed = pace->speed();
     double next_action = 0;
     for (int i = 0; i < 20000 && !core->is_over(); ++i) {
-      if (now() >= next_action && act()) next_action = now() + think;
-      game->clock().advance(seconds(step));
+      if (now() >= next_action && act()) next_action = now() + think / speed;
+      game->clock().advance(seconds(step / speed));
     }
     EXPECT_TRUE(core->is_over()) << "the fight did not end";
-    game->clock().advance(seconds(3));  // the board clears itself
+    game->clock().advance(seconds(3 / speed));  // the board clears itself
     return core->winner().value_or(Side::enemy);
   }
 
@@ -272,9 +278,14 @@ class BattleScenario {
     });
     QObject::connect(f, &FightInfo::try_restart_round, c,
                      [this] { note(QStringLiteral("initiative contest again")); });
-    QObject::connect(f, &FightInfo::player_win, c, [this] { note(QStringLiteral("player wins")); });
-    QObject::connect(f, &FightInfo::player_lose, c,
-                     [this] { note(QStringLiteral("player loses")); });
+    QObject::connect(f, &FightInfo::player_win, c, [this] {
+      fight_length = game->clock().now() - fight_start_;
+      note(QStringLiteral("player wins"));
+    });
+    QObject::connect(f, &FightInfo::player_lose, c, [this] {
+      fight_length = game->clock().now() - fight_start_;
+      note(QStringLiteral("player loses"));
+    });
     QObject::connect(c, &BattleCore::row_changed, [this](Side side) {
       const QString now_held = held(side);
       QString& before = side == Side::player ? player_held_ : enemy_held_;

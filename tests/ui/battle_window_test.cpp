@@ -257,6 +257,73 @@ TEST_F(BattleWindow, AFightWonByDraggingCardsUpPaysItsRewardsAndLeadsBackToTheSc
   EXPECT_EQ(saved.at("exp"), player.exp);
 }
 
+// What is tested: a fight at 3x in the real window, its speed chosen in "问道".
+// Actions: open "问道", press the battle speed twice (1x, 2x, 3x), back to the exploration;
+// open 小工's fight and play it to the end by dragging up every card that can be paid for.
+// Expected end state: the panel says "战斗速度：3×"; the fight runs at that speed (its first
+// contest over in a third of the time), is won and pays as at the normal pace; the speed saved.
+TEST_F(BattleWindow, AFightAtThreeTimesChosenInTheSettingsRunsFasterToTheSameEnd) {
+  PlayerInfo& player = game->player_info();
+  player.hasCard = {"Gongji2Card", "Gedang2Card", "Gongji2Card", "Gedang1Card"};
+  player.hasSkill.chenfen = 5;
+  player.level = 5;
+  player.used_point = 5;
+  ASSERT_EQ(
+      play(QStringLiteral("until tab_问道\nclick tab_问道\nwait 0.5\n"
+                          "drag panel_down 0 0\ndrag panel_down 0 0\ndrag panel_down 0 0\ndrag "
+                          "panel_down 0 0\ndrag panel_down 0 0\ndrag panel_down 0 0\nwait "
+                          "0.3\nshot %1\nclick set_battle_speed\nclick set_battle_speed\nwait 0.3\n"
+                          "shot %2\nclick tab_探索\n")
+               .arg(shot("battle_speed_setting_1x.png"), shot("battle_speed_setting_3x.png"))),
+      0);
+  EXPECT_EQ(game->global().battle_speed, 3);
+  ASSERT_EQ(open_fight(), 0);
+  ASSERT_NE(battle(), nullptr);
+  EXPECT_EQ(battle()->speed(), 3);
+  ASSERT_TRUE(until([&] { return battle()->initiative().clash_offset() >= 30; }));
+  ASSERT_EQ(play(QStringLiteral("shot %1\n").arg(shot("battle_fast_clash.png"))), 0);
+
+  bool fan_shot = false;
+  for (int turn = 0; turn < 20 && !core().is_over(); ++turn) {
+    ASSERT_TRUE(until([&] { return core().is_over() || player_can_play(); }));
+    if (core().is_over()) break;
+    for (int n = 0; n < 6 && !core().is_over(); ++n) {
+      const auto& hand = core().player_hand().cards();
+      std::optional<std::size_t> i;
+      // The last card playable: a fan covers the middle of the cards beneath the top one.
+      for (std::size_t k = hand.size(); k-- > 0 && !i;)
+        if (!core().play_refusal(k)) i = k;
+      if (!i) break;
+      const QString card = QStringLiteral("hand_card_%1").arg(*i);
+      if (play(QStringLiteral("until %1 wait 0.1\ndrag %1 0 -800\nwait 0.1\n").arg(card)) != 0) {
+        play(QStringLiteral("shot %1\n").arg(shot("battle_fast_failed.png")));
+        FAIL() << card.toStdString();
+      }
+      if (!fan_shot) {
+        fan_shot = true;
+        ASSERT_EQ(play(QStringLiteral("shot %1\n").arg(shot("battle_fast_play.png"))), 0);
+      }
+    }
+    if (core().is_over()) break;
+    ASSERT_EQ(play(QStringLiteral("click end_turn_button\nwait 0.1\n")), 0);
+    for (int k = 0; core().discard().is_open() && !core().discard().confirm_enabled(); ++k)
+      ASSERT_EQ(play(QStringLiteral("click diuqi_select_%1\n").arg(k)), 0);
+    if (core().discard().is_open()) {
+      ASSERT_EQ(play(QStringLiteral("click diuqi_confirm\n")), 0);
+    }
+  }
+  ASSERT_TRUE(core().is_over());
+  EXPECT_EQ(core().winner(), Side::player);
+  ASSERT_EQ(play(QStringLiteral("until choose_card_0\nwait 0.2\nshot %1\nclick choose_card_0\n"
+                                "until result_main_button\nshot %2\n"
+                                "click result_main_button\nuntil scene_screen\n")
+                     .arg(shot("battle_fast_choice.png"), shot("battle_fast_result.png"))),
+            0);
+  EXPECT_EQ(game->global().over_event().begin()->second, QStringLiteral("小工"));
+  game->records().flush();
+  EXPECT_EQ(game->records().read(Global::file_name).value.at("battle_speed"), 3);
+}
+
 // What is tested: the player's draw and discard piles in the real window, opened mid-fight.
 // Actions: a fight against 小工 with every kind of card owned, some many times; on the
 // player's first turn open the draw pile and close it, open the empty discard pile, play a

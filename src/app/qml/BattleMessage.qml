@@ -4,6 +4,8 @@ import QtQuick
 // the field and fades as it goes.
 Item {
     id: box
+    // The battle speed: every animation here runs that many times as fast.
+    property real pace: 1
     property QtObject presenter
     width: 1000
     height: label.implicitHeight + 60
@@ -38,10 +40,10 @@ Item {
     SequentialAnimation {
         id: pop
         ParallelAnimation {
-            NumberAnimation { target: box; property: "opacity"; from: 0; to: 1; duration: 160 }
-            NumberAnimation { target: box; property: "scale"; from: 0.8; to: 1; duration: 220; easing.type: Easing.OutBack }
+            NumberAnimation { target: box; property: "opacity"; from: 0; to: 1; duration: 160 / box.pace }
+            NumberAnimation { target: box; property: "scale"; from: 0.8; to: 1; duration: 220 / box.pace; easing.type: Easing.OutBack }
         }
-        PauseAnimation { duration: 1700 }
-        NumberAnimation { target: box; property: "opacity"; to: 0; duration: 500 }
+        PauseAnimation { duration: 1700 / box.pace }
+        NumberAnimation { target: box; property: "opacity"; to: 0; duration: 500 / box.pace }
     }
 }

@@ -11,6 +11,8 @@ Item {
     readonly property QtObject fan: presenter.player_fan
     readonly property QtObject enemyGauges: presenter.enemy_gauges
     readonly property QtObject playerGauges: presenter.player_gauges
+    // The battle speed divides every duration of the screen.
+    readonly property real pace: presenter.speed
 
     // The ground: a dark field under a cinnabar dusk.
     Rectangle {
@@ -57,7 +59,7 @@ Item {
         onTextChanged: bannerPop.restart()
         SequentialAnimation {
             id: bannerPop
-            NumberAnimation { target: turnBanner; property: "scale"; from: 1.35; to: 1; duration: 320; easing.type: Easing.OutBack }
+            NumberAnimation { target: turnBanner; property: "scale"; from: 1.35; to: 1; duration: 320 / root.pace; easing.type: Easing.OutBack }
         }
     }
 
@@ -72,9 +74,9 @@ Item {
         onHpChanged: shake.restart()
         SequentialAnimation {
             id: shake
-            NumberAnimation { target: portrait; property: "x"; to: 58; duration: 50 }
-            NumberAnimation { target: portrait; property: "x"; to: 26; duration: 70 }
-            NumberAnimation { target: portrait; property: "x"; to: 40; duration: 60 }
+            NumberAnimation { target: portrait; property: "x"; to: 58; duration: 50 / root.pace }
+            NumberAnimation { target: portrait; property: "x"; to: 26; duration: 70 / root.pace }
+            NumberAnimation { target: portrait; property: "x"; to: 40; duration: 60 / root.pace }
         }
         Rectangle {
             id: portrait
@@ -108,6 +110,7 @@ Item {
             x: 400; y: 140
             width: 640
             presenter: root.enemyGauges
+            pace: root.pace
             side: "enemy"
             elementsGone: root.enemyGauges.elements_gone
         }
@@ -123,13 +126,13 @@ Item {
         onHpChanged: hurt.restart()
         SequentialAnimation {
             id: hurt
-            NumberAnimation { target: playerPanel; property: "x"; to: 58; duration: 50 }
-            NumberAnimation { target: playerPanel; property: "x"; to: 26; duration: 70 }
-            NumberAnimation { target: playerPanel; property: "x"; to: 40; duration: 60 }
+            NumberAnimation { target: playerPanel; property: "x"; to: 58; duration: 50 / root.pace }
+            NumberAnimation { target: playerPanel; property: "x"; to: 26; duration: 70 / root.pace }
+            NumberAnimation { target: playerPanel; property: "x"; to: 40; duration: 60 / root.pace }
         }
         width: 880; height: 162
         opacity: root.playerGauges.hiding ? 0 : 1
-        Behavior on opacity { NumberAnimation { duration: 600 } }
+        Behavior on opacity { NumberAnimation { duration: 600 / root.pace } }
         Rectangle {
             objectName: "player_pro_ground"
             anchors.fill: parent
@@ -143,6 +146,7 @@ Item {
             width: parent.width
             side: "player"
             presenter: root.playerGauges
+            pace: root.pace
         }
     }
 
@@ -150,8 +154,8 @@ Item {
     Item {
         anchors.fill: parent
         z: 7
-        HeldRow { presenter: root.presenter.enemy_row; popupBelow: true }
-        HeldRow { presenter: root.presenter.player_row }
+        HeldRow { presenter: root.presenter.enemy_row; popupBelow: true; pace: root.pace }
+        HeldRow { presenter: root.presenter.player_row; pace: root.pace }
     }
 
     InitiativeView {
@@ -159,6 +163,7 @@ Item {
         x: 30; y: 880
         z: 6
         presenter: root.presenter.initiative
+        pace: root.pace
     }
 
     SealButton {
@@ -202,8 +207,8 @@ Item {
                 rotation: item.rotation
                 scale: item.scale
                 z: item.z
-                Behavior on x { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
-                Behavior on rotation { NumberAnimation { duration: 200 } }
+                Behavior on x { NumberAnimation { duration: 200 / root.pace; easing.type: Easing.OutCubic } }
+                Behavior on rotation { NumberAnimation { duration: 200 / root.pace } }
             }
         }
     }
@@ -223,10 +228,10 @@ Item {
                 rotation: item.rotation
                 scale: item.scale
                 z: item.z
-                Behavior on x { enabled: !handCard.item.dragged; NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
-                Behavior on y { enabled: !handCard.item.dragged; NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
-                Behavior on rotation { NumberAnimation { duration: 150 } }
-                Behavior on scale { NumberAnimation { duration: 150 } }
+                Behavior on x { enabled: !handCard.item.dragged; NumberAnimation { duration: 150 / root.pace; easing.type: Easing.OutCubic } }
+                Behavior on y { enabled: !handCard.item.dragged; NumberAnimation { duration: 150 / root.pace; easing.type: Easing.OutCubic } }
+                Behavior on rotation { NumberAnimation { duration: 150 / root.pace } }
+                Behavior on scale { NumberAnimation { duration: 150 / root.pace } }
                 // Beneath the flag buttons, which take their own presses.
                 MouseArea {
                     anchors.fill: parent
@@ -268,15 +273,18 @@ Item {
         x: 350; y: 1060
         width: 700
         presenter: root.presenter.message
+        pace: root.pace
     }
     DiscardPanel {
         z: 30
         presenter: root.presenter.discard
+        pace: root.pace
     }
     // Its button sits among the others beneath the panels; its question over them.
     SurrenderPanel {
         z: asked ? 35 : 6
         presenter: root.presenter.surrender
+        pace: root.pace
     }
     // Among the buttons; its list opens over everything but the legend and the result.
     BattlePiles {
@@ -286,9 +294,11 @@ Item {
     MindStateLegend {
         z: 40
         presenter: root.presenter.legend
+        pace: root.pace
     }
     ResultPanel {
         z: 50
         presenter: root.presenter.result
+        pace: root.pace
     }
 }

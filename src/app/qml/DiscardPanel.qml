@@ -4,6 +4,8 @@ import QtQuick
 // the confirm button that ends the turn once enough are chosen.
 Item {
     id: panel
+    // The battle speed: every animation here runs that many times as fast.
+    property real pace: 1
     property QtObject presenter
     objectName: "diuqi_panel"
     anchors.fill: parent
@@ -23,7 +25,7 @@ Item {
         border.color: Theme.cinnabar
         border.width: 5
         x: panel.visible ? 40 : -parent.width
-        Behavior on x { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+        Behavior on x { NumberAnimation { duration: 220 / panel.pace; easing.type: Easing.OutCubic } }
 
         Text {
             x: 50; y: 40

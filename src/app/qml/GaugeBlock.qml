@@ -4,6 +4,8 @@ import QtQuick
 // labels, have already left the screen. The labels are named `side`_hp, _ap and _mp.
 Column {
     id: block
+    // The battle speed: every animation here runs that many times as fast.
+    property real pace: 1
     property QtObject presenter
     property int elementsGone: 0
     property string side
@@ -11,6 +13,7 @@ Column {
 
     GaugeRow {
         width: block.width
+        pace: block.pace
         labelShown: block.elementsGone < 1
         gridShown: block.elementsGone < 2
         label: block.presenter.hp_text
@@ -21,6 +24,7 @@ Column {
     }
     GaugeRow {
         width: block.width
+        pace: block.pace
         labelShown: block.elementsGone < 3
         gridShown: block.elementsGone < 4
         label: block.presenter.ap_text
@@ -31,6 +35,7 @@ Column {
     }
     GaugeRow {
         width: block.width
+        pace: block.pace
         labelShown: block.elementsGone < 5
         gridShown: block.elementsGone < 6
         label: block.presenter.mp_text

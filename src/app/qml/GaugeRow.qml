@@ -3,6 +3,8 @@ import QtQuick
 // One gauge: its label and a grid of cells, the first `value` of them filled.
 Item {
     id: row
+    // The battle speed: every animation here runs that many times as fast.
+    property real pace: 1
     property string label
     property string labelName
     property int value
@@ -44,7 +46,7 @@ Item {
         opacity: 0
         SequentialAnimation {
             id: flash
-            NumberAnimation { target: glow; property: "opacity"; from: 0.9; to: 0; duration: 450 }
+            NumberAnimation { target: glow; property: "opacity"; from: 0.9; to: 0; duration: 450 / row.pace }
         }
     }
     Flow {

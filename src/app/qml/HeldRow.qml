@@ -5,6 +5,8 @@ import QtQuick
 // tile, for the enemy's row along the top.
 Item {
     id: row
+    // The battle speed: every animation here runs that many times as fast.
+    property real pace: 1
     property QtObject presenter
     property bool popupBelow: false
     anchors.fill: parent
@@ -20,7 +22,7 @@ Item {
             width: row.presenter.tile_width
             height: row.presenter.tile_height
             z: item.popup_shown ? 10 : 0
-            Behavior on x { NumberAnimation { duration: 160; easing.type: Easing.OutQuad } }
+            Behavior on x { NumberAnimation { duration: 160 / row.pace; easing.type: Easing.OutQuad } }
 
             Rectangle {
                 objectName: slot.item.name
@@ -71,7 +73,7 @@ Item {
                 x: Math.max(24 - slot.x, (slot.width - width) / 2)
                 y: row.popupBelow ? parent.height + 24 : -height - 24
                 opacity: visible ? 1 : 0
-                Behavior on opacity { NumberAnimation { duration: 140 } }
+                Behavior on opacity { NumberAnimation { duration: 140 / row.pace } }
                 Seal {
                     visible: slot.item.acting
                     x: parent.width - size * 0.8; y: -size * 0.3

@@ -4,12 +4,14 @@ import QtQuick
 // then the sword of the side whose turn it is and the shield of the other.
 Item {
     id: panel
+    // The battle speed: every animation here runs that many times as fast.
+    property real pace: 1
     property QtObject presenter
     width: 300; height: 440
     visible: presenter.shown
     scale: presenter.panel_scale
     transformOrigin: Item.Left
-    Behavior on scale { NumberAnimation { duration: 110 } }
+    Behavior on scale { NumberAnimation { duration: 110 / panel.pace } }
 
     component Side: Rectangle {
         id: side

@@ -4,6 +4,8 @@ import QtQuick
 // does, with what both sides hold of it. A selected button stands out and shows its row alone.
 Item {
     id: legend
+    // The battle speed: every animation here runs that many times as fast.
+    property real pace: 1
     property QtObject presenter
     objectName: "legend_panel"
     anchors.fill: parent
@@ -37,7 +39,7 @@ Item {
                 objectName: item.key
                 width: item.selected ? 250 : 176
                 height: 110
-                Behavior on width { NumberAnimation { duration: 160 } }
+                Behavior on width { NumberAnimation { duration: 160 / legend.pace } }
                 fill: item.selected ? item.color : Theme.inkWarm
                 border.color: item.color
                 border.width: item.selected ? 6 : 4

@@ -5,6 +5,8 @@ import QtQuick
 // and the retreat. Its steps come from the presenter; the motion between them is ours.
 Item {
     id: panel
+    // The battle speed: every animation here runs that many times as fast.
+    property real pace: 1
     property QtObject presenter
     objectName: "result_panel"
     anchors.fill: parent
@@ -15,7 +17,7 @@ Item {
         anchors.fill: parent
         color: Theme.night
         opacity: !panel.visible ? 0 : panel.titleUp ? 0.94 : 0.45
-        Behavior on opacity { NumberAnimation { duration: 600 } }
+        Behavior on opacity { NumberAnimation { duration: 600 / panel.pace } }
         MouseArea { anchors.fill: parent }
     }
 
@@ -30,7 +32,7 @@ Item {
         border.color: panel.presenter.won ? Theme.gold : Theme.cinnabarDeep
         border.width: 4
         opacity: visible ? 0.92 : 0
-        Behavior on opacity { NumberAnimation { duration: 500 } }
+        Behavior on opacity { NumberAnimation { duration: 500 / panel.pace } }
         Rectangle {
             anchors.fill: parent
             anchors.margins: 18
@@ -62,8 +64,8 @@ Item {
                 ParallelAnimation {
                     running: boom.playing
                     alwaysRunToEnd: true
-                    NumberAnimation { target: ring; property: "width"; from: 40; to: 900 - ring.index * 220; duration: 900; easing.type: Easing.OutCubic }
-                    NumberAnimation { target: ring; property: "opacity"; from: 0.95; to: 0; duration: 1000 }
+                    NumberAnimation { target: ring; property: "width"; from: 40; to: 900 - ring.index * 220; duration: 900 / panel.pace; easing.type: Easing.OutCubic }
+                    NumberAnimation { target: ring; property: "opacity"; from: 0.95; to: 0; duration: 1000 / panel.pace }
                 }
             }
         }
@@ -73,7 +75,7 @@ Item {
         objectName: "result_title"
         anchors.horizontalCenter: parent.horizontalCenter
         y: panel.titleUp ? 180 : 880
-        Behavior on y { NumberAnimation { duration: 700; easing.type: Easing.InOutCubic } }
+        Behavior on y { NumberAnimation { duration: 700 / panel.pace; easing.type: Easing.InOutCubic } }
         text: panel.presenter.title
         textFormat: Text.PlainText
         color: panel.presenter.won ? Theme.gold : Theme.cinnabar
@@ -87,7 +89,7 @@ Item {
     BrushStroke {
         anchors.horizontalCenter: parent.horizontalCenter
         y: panel.titleUp ? 390 : 1090
-        Behavior on y { NumberAnimation { duration: 700; easing.type: Easing.InOutCubic } }
+        Behavior on y { NumberAnimation { duration: 700 / panel.pace; easing.type: Easing.InOutCubic } }
         width: 760; height: 60
         color: panel.presenter.won ? Theme.cinnabar : Theme.cinnabarDeep
     }
@@ -99,7 +101,7 @@ Item {
         y: 560
         spacing: 40
         opacity: visible ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 400 } }
+        Behavior on opacity { NumberAnimation { duration: 400 / panel.pace } }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: panel.presenter.choice_caption

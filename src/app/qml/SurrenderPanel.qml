@@ -4,6 +4,8 @@ import QtQuick
 // drawn over the whole field while it is asked.
 Item {
     id: panel
+    // The battle speed: every animation here runs that many times as fast.
+    property real pace: 1
     property QtObject presenter
     anchors.fill: parent
     readonly property bool asked: presenter.asking || question.opacity > 0
@@ -29,7 +31,7 @@ Item {
     readonly property bool asked: presenter.asking || question.opacity > 0
         visible: opacity > 0
         opacity: panel.presenter.asking ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 160 } }
+        Behavior on opacity { NumberAnimation { duration: 160 / panel.pace } }
 
         // Takes every press: the fight waits for the answer.
         Rectangle {

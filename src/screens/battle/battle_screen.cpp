@@ -25,9 +25,13 @@
 namespace wuxin {
 
 BattleScreen::BattleScreen(Game& game, SceneRouter& router, QObject* parent)
-    : QObject(parent), game_(game), router_(router), views_(game.clock()) {
+    : QObject(parent),
+      game_(game),
+      router_(router),
+      pace_(game.clock(), static_cast<int>(game.global().battle_speed)),
+      views_(pace_) {
   FightInfo& fight = game.fight_info();
-  Clock& clock = game.clock();
+  Clock& clock = pace_;
   enemy_name_ = fight.enemy_current->event_name;
   enemy_pic_ = fight.enemy_current->event_pic;
   core_ = std::make_unique<BattleCore>(clock, game.random(), fight, game.player_info());

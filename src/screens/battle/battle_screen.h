@@ -32,8 +32,13 @@ class SurrenderButton;
 // (BattleCore) and a presenter for every part the view draws, built in the order the fight
 // needs them: the hands and rows, then the gauges, and last the screen, which starts the
 // fight. Leaving, or any change of screen, stops everything of the fight for good.
+//
+// The whole screen, rules and presenters alike, runs on a clock paced at the battle speed
+// the player chose (read once, when the fight starts); the views divide their animations'
+// durations by `speed`. The rules see the same events in the same order at every speed.
 class BattleScreen : public QObject {
   Q_OBJECT
+  Q_PROPERTY(int speed READ speed CONSTANT)
   Q_PROPERTY(QString enemy_name READ enemy_name CONSTANT)
   Q_PROPERTY(QString enemy_pic READ enemy_pic CONSTANT)
   Q_PROPERTY(QString turn_text READ turn_text NOTIFY turn_changed)
@@ -61,6 +66,9 @@ class BattleScreen : public QObject {
   BattleScreen(Game& game, SceneRouter& router, QObject* parent = nullptr);
   ~BattleScreen() override;
 
+  int speed() const { return pace_.speed(); }
+  // The clock every timer of the fight runs on.
+  Clock& pace() { return pace_; }
   QString enemy_name() const { return enemy_name_; }
   QString enemy_pic() const { return enemy_pic_; }
   QString turn_text() const;
@@ -114,6 +122,7 @@ class BattleScreen : public QObject {
   SceneRouter& router_;
   QString enemy_name_;
   QString enemy_pic_;
+  Clock pace_;  // outlives every timer of the fight
   CardViews views_;
   std::unique_ptr<BattleCore> core_;
   std::unique_ptr<PlayerFan> player_fan_;

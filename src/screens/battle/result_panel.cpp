@@ -128,7 +128,9 @@ void ResultPanel::show_figures() {
   // From the next frame on: the bar first shows what the player had.
   count_started_ = false;
   count_ = s_.clock.on_frame([this] {
-    if (std::exchange(count_started_, true)) count_step();
+    if (!std::exchange(count_started_, true)) return;
+    // A faster battle counts more steps per frame; the last one ends the count.
+    for (int i = 0; i < s_.clock.speed() && count_; ++i) count_step();
   });
   emit count_changed();
 }

@@ -163,12 +163,24 @@ bool& SettingsPanel::setting(int index) const {
 }
 
 void SettingsPanel::flip_setting(int index) {
+  if (index == speed_index) return cycle_battle_speed();
   if (index < 0 || index >= static_cast<int>(setting_rows.size())) return;
   bool& value = setting(index);
   value = !value;
   game_.global().save_game();
   if (index == 2) emit game_.global().change_music_state();
   emit changed();
+}
+
+void SettingsPanel::cycle_battle_speed() {
+  Global& global = game_.global();
+  global.battle_speed = global.battle_speed % Global::max_battle_speed + 1;
+  global.save_game();
+  emit changed();
+}
+
+QString SettingsPanel::battle_speed_text(std::int64_t speed) {
+  return QStringLiteral("战斗速度：%1×").arg(speed);
 }
 
 QVariantList SettingsPanel::settings() const {
@@ -182,6 +194,11 @@ QVariantList SettingsPanel::settings() const {
         {QStringLiteral("second"), QString::fromUtf8(on ? row.second_on : row.second_off)},
         {QStringLiteral("caption"), QString::fromUtf8(on ? row.button_on : row.button_off)}});
   }
+  out.append(
+      QVariantMap{{QStringLiteral("name"), QStringLiteral("set_battle_speed")},
+                  {QStringLiteral("first"), QStringLiteral("战斗速度设置")},
+                  {QStringLiteral("second"), battle_speed_text(game_.global().battle_speed)},
+                  {QStringLiteral("caption"), QStringLiteral("切换")}});
   return out;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -9,9 +11,10 @@ namespace wuxin {
 class Game;
 class GetTime;
 
-// The "问道" panel: the daily welfare chest, the daily visit of the store page, and the three
-// settings of the global save. Built anew for each opening; the two daily sections are filled
-// again after each of their presses and when the day becomes known or changes.
+// The "问道" panel: the daily welfare chest, the daily visit of the store page, and the four
+// settings of the global save (three switches, then the battle speed, which cycles 1× 2× 3×). Built
+// anew for each opening; the two daily sections are filled again after each of their presses and
+// when the day becomes known or changes.
 class SettingsPanel : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString chest_text READ chest_text NOTIFY changed)
@@ -22,6 +25,7 @@ class SettingsPanel : public QObject {
   // One entry per setting: name (the button's objectName), first, second, caption.
   Q_PROPERTY(QVariantList settings READ settings NOTIFY changed)
  public:
+  static constexpr int speed_index = 3;
   static inline const QString unknown_date_line =
       QStringLiteral("尚未获知今日日期，福利暂不可领取");
 
@@ -40,6 +44,7 @@ class SettingsPanel : public QObject {
 
   // What a chest holds for the draw i (0 to 15): the shown name; gold needs its own draw.
   static QString reward_name(int i);
+  static QString battle_speed_text(std::int64_t speed);
 
  signals:
   void changed();
@@ -48,6 +53,7 @@ class SettingsPanel : public QObject {
   bool day_known() const;
   void fill_rewards();
   bool& setting(int index) const;  // the Global's field
+  void cycle_battle_speed();
 
   Game& game_;
   GetTime& get_time_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/clock.h"
@@ -93,6 +94,34 @@ TEST(Clock, FrameSubscriptionEndsWithItsHandle) {
   clock.advance(0);
   clock.advance(0);
   EXPECT_EQ(frames, 3);
+}
+
+TEST(Clock, PacedClockRunsItsTimersFasterInOneOrderWithTheBase) {
+  Clock clock;
+  clock.advance(seconds(1));
+  Clock fast(clock, 3);
+  std::vector<std::pair<std::string, Micros>> fired;
+  Timer slow(clock, [&] { fired.emplace_back("base", clock.now()); });
+  Timer quick(fast, [&] { fired.emplace_back("fast", fast.now()); });
+  Timer once(fast, [&] { fired.emplace_back("once", fast.now()); });
+  slow.start(seconds(0.5), false);
+  quick.start(seconds(0.9));  // every 0.3 s of game time
+  once.start(seconds(1.5), false);
+  clock.advance(seconds(0.65));
+  EXPECT_EQ(fired, (std::vector<std::pair<std::string, Micros>>{{"fast", seconds(1.3)},
+                                                                {"base", seconds(1.5)},
+                                                                {"once", seconds(1.5)},
+                                                                {"fast", seconds(1.6)}}));
+  EXPECT_EQ(quick.interval(), seconds(0.3));
+  EXPECT_EQ(quick.remaining(), seconds(0.25));
+  EXPECT_EQ(fast.speed(), 3);
+  EXPECT_EQ(Clock(fast, 2).speed(), 6);
+  EXPECT_EQ(fast.paced(10), 3);  // the nearest microsecond
+  EXPECT_EQ(Clock(clock, 0).speed(), 1);
+  int frames = 0;
+  auto sub = fast.on_frame([&] { ++frames; });
+  clock.advance(0);
+  EXPECT_EQ(frames, 1);  // the base's frames
 }
 
 }  // namespace

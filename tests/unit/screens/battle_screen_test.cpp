@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/timer.h"
 #include "screens/battle/ani_info_lebel.h"
 #include "screens/battle/discard_panel.h"
 #include "screens/battle/end_turn_button.h"
@@ -57,6 +58,28 @@ TEST_F(BattleFixture, TheScreenStartsTheFightWithItsMusicAndGivesThePlayerTheFir
   // The panel pulses down to half size, a tenth every 0.12 s.
   run(6 * InitiativePanel::pulse_step_seconds);
   EXPECT_EQ(s.initiative().panel_scale(), InitiativePanel::pulse_end);
+}
+
+TEST_F(BattleFixture, AtThreeTimesTheScreensWaitsTakeAThirdAndTheGameClockOutsideKeepsItsPace) {
+  game->global().battle_speed = 3;
+  meet(QStringLiteral("小工"));
+  BattleScreen& s = open();
+  EXPECT_EQ(s.speed(), 3);
+  int outside = 0;
+  Timer beyond(game->clock(), [&] { ++outside; });
+  beyond.start_seconds(1.0, false);
+  // The first contest's count and 1.4 s clash, over at 1.75 s at the normal pace.
+  run(0.55);
+  EXPECT_FALSE(s.end_turn().shown());
+  EXPECT_TRUE(s.message().shown());
+  run(0.05);
+  EXPECT_TRUE(s.end_turn().shown());
+  EXPECT_EQ(s.turn_text(), QStringLiteral("我方回合"));
+  run(0.2);  // the opening message's 2.4 s
+  EXPECT_FALSE(s.message().shown());
+  EXPECT_EQ(outside, 0);
+  run(0.2);
+  EXPECT_EQ(outside, 1);
 }
 
 TEST_F(BattleFixture, WithTheMusicOffTheFightIsSilent) {

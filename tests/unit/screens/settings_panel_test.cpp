@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/json_record.h"
 #include "foundation/random.h"
 #include "game/game.h"
 #include "goods/goods_info.h"
@@ -222,6 +223,38 @@ TEST_F(SettingsPanelTest, TheSettingsFlipSaveAndSurviveARestartAndMusicIsToldAtO
   restart();
   EXPECT_TRUE(global().open_music);
   EXPECT_FALSE(global().check_ad);
+}
+
+TEST_F(SettingsPanelTest, TheBattleSpeedCyclesOneTwoThreeSurvivesARestartAndReadsOldSavesAsOne) {
+  auto speed_row = [this](const char* key) {
+    return panel->settings().at(SettingsPanel::speed_index).toMap().value(QString::fromUtf8(key));
+  };
+  EXPECT_EQ(speed_row("name").toString(), QStringLiteral("set_battle_speed"));
+  EXPECT_EQ(speed_row("second").toString(), QStringLiteral("战斗速度：1×"));
+  EXPECT_EQ(speed_row("caption").toString(), QStringLiteral("切换"));
+  for (const char* shown : {"战斗速度：2×", "战斗速度：3×", "战斗速度：1×", "战斗速度：2×"}) {
+    panel->flip_setting(SettingsPanel::speed_index);
+    EXPECT_EQ(speed_row("second").toString(), QString::fromUtf8(shown));
+  }
+  EXPECT_EQ(music_changes, 0);
+  restart();
+  EXPECT_EQ(global().battle_speed, 2);
+  EXPECT_TRUE(global().open_music) << "the other settings keep their values";
+
+  // What an older or a forged save holds for the key.
+  const std::pair<Json, std::int64_t> stored[] = {
+      {Json(3.0), 3}, {Json(), 1}, {Json(7), 1}, {Json(0), 1}, {Json("3"), 1}};
+  for (const auto& [value, read_as] : stored) {
+    Json record = game->records().read(Global::file_name).value;
+    if (value.is_null())
+      record.erase("battle_speed");
+    else
+      record["battle_speed"] = value;
+    game->records().write(Global::file_name, record);
+    ASSERT_TRUE(game->records().flush());
+    restart();
+    EXPECT_EQ(global().battle_speed, read_as) << value.dump();
+  }
 }
 
 }  // namespace
