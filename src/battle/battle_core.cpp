@@ -31,6 +31,7 @@ BattleCore::BattleCore(Clock& clock, Random& random, FightInfo& fight, PlayerInf
       enemy_turn_(std::make_unique<EnemyTurn>(clock, fight, *enemy_hand_)),
       initiative_(std::make_unique<Initiative>(clock, fight)) {
   fight_.enemy_combatant = enemy_.get();
+  fight_.dice = &random;
   player_hand_->on_changed = [this] { emit hand_changed(Side::player); };
   enemy_hand_->on_changed = [this] { emit hand_changed(Side::enemy); };
   player_row_->on_changed = [this] { emit row_changed(Side::player); };
@@ -49,6 +50,7 @@ BattleCore::~BattleCore() {
   fight_.player_has_card.clear();
   fight_.enemy_has_card.clear();
   if (fight_.enemy_combatant == enemy_.get()) fight_.enemy_combatant = nullptr;
+  fight_.dice = nullptr;
 }
 
 void BattleCore::connect_fight() {
@@ -197,6 +199,7 @@ std::optional<QString> BattleCore::play_refusal(std::size_t index) const {
 }
 
 bool BattleCore::play_card(std::size_t index) {
+  told(Action::play_card, static_cast<std::int64_t>(index));
   if (is_over() || index >= player_hand_->size()) return false;
   // The player's turn lasts while the end-turn button can end it.
   if (!end_turn_enabled_) {
@@ -210,6 +213,11 @@ bool BattleCore::play_card(std::size_t index) {
 }
 
 BattleCore::EndTurn BattleCore::end_turn() {
+  told(Action::end_turn);
+  return end_turn_untold();
+}
+
+BattleCore::EndTurn BattleCore::end_turn_untold() {
   if (is_over() || !end_turn_enabled_) return EndTurn::ignored;
   const std::size_t limit = keep_limit();
   const std::size_t has = player_hand_->size();
@@ -225,19 +233,22 @@ BattleCore::EndTurn BattleCore::end_turn() {
 }
 
 void BattleCore::discard_toggle(std::size_t index) {
+  told(Action::discard_toggle, static_cast<std::int64_t>(index));
   discard_.bu_pressed_by(index);
   emit discard_changed();
 }
 
 bool BattleCore::discard_confirm() {
+  told(Action::discard_confirm);
   if (!discard_.confirm_enabled()) return false;
   for (const CardPtr& card : discard_.hide_button_pressed()) player_hand_->has_card_used_func(card);
   emit discard_changed();
-  end_turn();
+  end_turn_untold();  // part of the confirm: a replay must not end the turn twice
   return true;
 }
 
 bool BattleCore::surrender() {
+  told(Action::surrender);
   if (is_over() || !end_turn_enabled_) return false;
   emit fight_.player_lose();
   return true;

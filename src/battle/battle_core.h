@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,8 @@ class BattleCore : public QObject {
   Q_OBJECT
  public:
   enum class EndTurn { ended, discard_opened, ignored };
+  // What the player did, as a recorder writes it down and a replay does it again.
+  enum class Action { play_card, end_turn, discard_toggle, discard_confirm, surrender };
 
   static inline const QString not_your_turn = QStringLiteral("无法使用卡牌。\n当前处于敌方回合！");
   // No side plays while an initiative contest decides who does.
@@ -101,6 +104,10 @@ class BattleCore : public QObject {
   bool contest_running() const;
   std::optional<Side> winner() const { return winner_; }
 
+  // Told of every action of the player before it is carried out, refused ones included
+  // (they show a message), with the card's index where it has one.
+  std::function<void(Action, std::int64_t index)> on_action;
+
  signals:
   void hand_changed(wuxin::Side side);
   void row_changed(wuxin::Side side);
@@ -112,11 +119,15 @@ class BattleCore : public QObject {
 
  private:
   void connect_fight();
+  void told(Action a, std::int64_t index = -1) {
+    if (on_action) on_action(a, index);
+  }
   void change_gauge(Combatant& side, Gauge g, std::int64_t delta);
   void player_hp_lost(std::int64_t hp);
   void enemy_hp_lost(std::int64_t hp);
   void on_round_changed();
   void refill(Side side);
+  EndTurn end_turn_untold();
   void on_end(Side winner);
   void set_end_turn(bool shown, bool enabled);
   const QString& refused_outside_turn() const;

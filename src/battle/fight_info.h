@@ -15,6 +15,7 @@
 namespace wuxin {
 
 class Combatant;
+class Random;
 class Timer;
 
 // The state of the current fight and all its traffic. The fight's parts never call each
@@ -45,6 +46,11 @@ class FightInfo : public QObject {
   // The two sides: the player for the whole run, the enemy while its fight is on screen.
   Combatant* player_combatant = nullptr;
   Combatant* enemy_combatant = nullptr;
+  // The dice of the fight on screen: the battle core's, so a recorder or a replay sees
+  // every draw of both sides. None outside a fight.
+  Random* dice = nullptr;
+  // The fight is a replay of a recorded one: nothing it does may count, pay or be logged.
+  bool is_replay = false;
 
   // Starts a fight from the reset state: nothing of the last fight carries over.
   void begin_fight(std::shared_ptr<EnemyBase> enemy, QString by);

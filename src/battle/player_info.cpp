@@ -128,7 +128,7 @@ void PlayerInfo::on_hit(std::int64_t hit) {
 
 QStringList PlayerInfo::load_card() {
   return combat_rules::draw(fight_.player_all_card, hasCard, 2, 1 + Chenfen::get_card_num(hasSkill),
-                            random_);
+                            fight_.dice ? *fight_.dice : random_);
 }
 
 void PlayerInfo::start_fight(Timer& t) {

@@ -50,4 +50,38 @@ double ScriptedRandom::real() {
   return v;
 }
 
+std::int64_t RecordingRandom::range(std::int64_t lo, std::int64_t hi) {
+  const std::int64_t v = inner_.range(lo, hi);
+  draws_.push_back(v);
+  return v;
+}
+
+double RecordingRandom::real() {
+  const double v = inner_.real();
+  reals_.push_back(v);
+  return v;
+}
+
+std::int64_t PlaybackRandom::range(std::int64_t lo, std::int64_t hi) {
+  if (hi < lo) hi = lo;
+  if (next_draw_ >= draws_.size()) {
+    diverged_ = true;
+    return lo;
+  }
+  const std::int64_t v = draws_[next_draw_++];
+  if (v < lo || v > hi) {
+    diverged_ = true;
+    return lo;
+  }
+  return v;
+}
+
+double PlaybackRandom::real() {
+  if (next_real_ >= reals_.size()) {
+    diverged_ = true;
+    return 0.0;
+  }
+  return reals_[next_real_++];
+}
+
 }  // namespace wuxin

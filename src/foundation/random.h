@@ -68,4 +68,43 @@ class ScriptedRandom final : public Random {
   int errors_ = 0;
 };
 
+// Passes every draw on to another dice and writes it down, so a fight can be played again
+// from its draws: recording changes no draw.
+class RecordingRandom final : public Random {
+ public:
+  explicit RecordingRandom(Random& inner) : inner_(inner) {}
+  std::int64_t range(std::int64_t lo, std::int64_t hi) override;
+  double real() override;
+
+  const std::vector<std::int64_t>& draws() const { return draws_; }
+  const std::vector<double>& reals() const { return reals_; }
+
+ private:
+  Random& inner_;
+  std::vector<std::int64_t> draws_;
+  std::vector<double> reals_;
+};
+
+// Gives back the draws a RecordingRandom wrote down, in order. A draw asked beyond them, or
+// outside the asked range, means the play has left the recorded one: it is counted as a
+// divergence and the low end of the range returned.
+class PlaybackRandom final : public Random {
+ public:
+  PlaybackRandom(std::vector<std::int64_t> draws, std::vector<double> reals)
+      : draws_(std::move(draws)), reals_(std::move(reals)) {}
+  std::int64_t range(std::int64_t lo, std::int64_t hi) override;
+  double real() override;
+
+  bool diverged() const { return diverged_; }
+  // Every recorded draw has been asked for.
+  bool used_up() const { return next_draw_ == draws_.size() && next_real_ == reals_.size(); }
+
+ private:
+  std::vector<std::int64_t> draws_;
+  std::vector<double> reals_;
+  std::size_t next_draw_ = 0;
+  std::size_t next_real_ = 0;
+  bool diverged_ = false;
+};
+
 }  // namespace wuxin

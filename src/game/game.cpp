@@ -5,6 +5,7 @@
 #include <wuxin/build_settings.h>
 #include "battle/fight_info.h"
 #include "battle/fight_outcome.h"
+#include "battle/fight_records.h"
 #include "battle/player_info.h"
 #include "game/all_event_in_game.h"
 #include "game/play_stats.h"
@@ -118,6 +119,10 @@ Game::Game(GameOptions options)
   // again gets the latest of every record, changed since or not.
   QObject::connect(global_.get(), &Global::save_total_game, global_.get(),
                    [this] { records_->retry_failed(); });
+
+  fight_records_ = std::make_unique<FightRecords>(*records_);
+  QObject::connect(global_.get(), &Global::game_load_over, global_.get(),
+                   [this] { fight_records_->load(); });
 
   tap_link_ =
       std::make_unique<TapLink>(*signal_bus_, std::move(options.tap_plugin), options.is_android);

@@ -22,6 +22,7 @@ class Ad;
 class AudioPort;
 class AllEventInGame;
 class FightInfo;
+class FightRecords;
 struct FightPurse;
 class FileOps;
 class Global;
@@ -72,6 +73,8 @@ class Game {
   AllEventInGame& all_event_in_game() { return *all_event_in_game_; }
   FightInfo& fight_info() { return *fight_info_; }
   PlayerInfo& player_info() { return *player_info_; }
+  // The last fights, for the log's replays.
+  FightRecords& fight_records() { return *fight_records_; }
   GoodsInfo& goods_info() { return *goods_info_; }
   PlayStats& play_stats() { return *play_stats_; }
   Ad& ad() { return *ad_; }
@@ -102,6 +105,7 @@ class Game {
   std::unique_ptr<FightInfo> fight_info_;    // after global_: it may hold one of its events
   std::unique_ptr<PlayerInfo> player_info_;  // after fight_info_: the fight's player side
   std::unique_ptr<TapLink> tap_link_;
+  std::unique_ptr<FightRecords> fight_records_;
   std::unique_ptr<GoodsInfo> goods_info_;
   std::unique_ptr<Ad> ad_;            // after goods_info_: it grants ad coins into it
   std::unique_ptr<AudioPort> audio_;  // after clock_: it may run timers on it

@@ -10,6 +10,8 @@
 // (seed 4) A new player is attacked by 陈肥己, whose only card is a block, and gives up on its
 // eighth turn. (seed 5) A greedy player against a greedy 曾亦民: every turn ends in another
 // contest.
+// Every fight is then replayed from its record, as read back from its JSON, and must give the
+// same lines; one is replayed after a restart, from the record file alone.
 // Expected end state: the turns, gauges, hands, held cards, plays, hits, messages and
 // outcome lines of expected/battle_*.txt; a second fight starts from its own cards and a
 // fresh turn count.
@@ -53,6 +55,7 @@ TEST(BattleFights, AWinThenALossAndARevivalMatchTheGoldenTranscript) {
   EXPECT_EQ(s.player().HP, s.player().max_hp);
   EXPECT_EQ(zengyimin->event_pro, countdown + 30);
   s.expect_golden("battle_two_fights");
+  s.expect_replays_match();
 }
 
 TEST(BattleFights, ANewPlayerAttackedByXiaogongLosesAndRetreatsWithOneHp) {
@@ -68,6 +71,7 @@ TEST(BattleFights, ANewPlayerAttackedByXiaogongLosesAndRetreatsWithOneHp) {
   EXPECT_EQ(s.player().HP, 1);
   EXPECT_TRUE(s.game->global().over_event().empty());
   s.expect_golden("battle_lost_to_xiaogong");
+  s.expect_replays_match();
 }
 
 TEST(BattleFights, AGreedyPlayerAgainstAFrozenFengpopoContestsAgainAfterEachTurn) {
@@ -82,6 +86,7 @@ TEST(BattleFights, AGreedyPlayerAgainstAFrozenFengpopoContestsAgainAfterEachTurn
   const Side winner = s.fight_to_the_end(popo, QStringLiteral("player"));
   s.note(winner == Side::player ? QStringLiteral("won") : QStringLiteral("lost"));
   s.expect_golden("battle_greed_against_frozen_fengpopo");
+  s.expect_replays_match();
 }
 
 TEST(BattleFights, ChenfeijiNeverHurtsANewPlayerWhoCannotGetThroughHisBlockAndGivesUp) {
@@ -100,6 +105,7 @@ TEST(BattleFights, ChenfeijiNeverHurtsANewPlayerWhoCannotGetThroughHisBlockAndGi
              .arg(chenfeiji->event_pro));
   EXPECT_EQ(s.player().HP, 1);
   s.expect_golden("battle_chenfeiji_given_up");
+  s.expect_replays_match();
 }
 
 TEST(BattleFights, AGreedyPlayerAndAGreedyEnemyContestAfterEveryTurnAndTakeTurnsInTurn) {
@@ -125,6 +131,23 @@ TEST(BattleFights, AGreedyPlayerAndAGreedyEnemyContestAfterEveryTurnAndTakeTurns
   EXPECT_EQ(contests, turns - 1);
   for (qsizetype i = 1; i < order.size(); ++i) EXPECT_NE(order[i], order[i - 1]) << i;
   s.expect_golden("battle_greed_against_greed");
+  s.expect_replays_match();
+}
+
+TEST(BattleFights, AFightRecordReadBackAfterARestartReplaysToTheSameEnd) {
+  BattleScenario s(2);
+  EXPECT_EQ(s.fight_to_the_end(s.enemy(QStringLiteral("小工")), QStringLiteral("enemy")),
+            Side::enemy);
+  const FightRecord live = s.game->fight_records().fights().back();
+  EXPECT_FALSE(live.draws.empty());
+  EXPECT_FALSE(live.steps.empty());
+  s.restart();
+  ASSERT_EQ(s.game->fight_records().fights().size(), 1u);
+  EXPECT_EQ(s.game->fight_records().fights().back(), live);
+  s.expect_replays_match();
+  // Replaying writes nothing: the record is as the fight left it.
+  s.restart();
+  EXPECT_EQ(s.game->fight_records().fights().back(), live);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 #include "battle/enemy_hold_row.h"
 #include "battle/fight_info.h"
 #include "battle/fight_outcome.h"
+#include "battle/fight_recorder.h"
+#include "battle/fight_records.h"
+#include "battle/fight_replay.h"
 #include "battle/hand.h"
 #include "battle/hold_card.h"
 #include "battle/player_hold_row.h"
@@ -35,25 +38,35 @@ namespace wuxin::testing {
 // Whole fights of a fresh game at virtual time, written down line by line: turns with both
 // sides' gauges, hands and held cards, every play, every HP lost, battle messages, the end
 // and what the outcome does. A plain player plays the first card it can, half a second
-// after the last action, and discards its last cards when it must. At a battle speed above 1
-// the fight runs on a paced clock and the player thinks and looks that many times as fast.
+// after the last action, and discards its last cards when it must. Every fight is recorded
+// into the game's fight records as the battle screen records it, and can be replayed. At a
+// battle speed above 1 the fight runs on a paced clock and the player thinks and looks that many
+// times as fast.
 class BattleScenario {
  public:
   static constexpr double think = 0.5;
   static constexpr double step = 0.05;
 
-  explicit BattleScenario(std::uint64_t seed, int speed = 1) {
-    GameOptions options;
-    options.data_dir = dir_.path();
-    options.pass_phrase = "test-pass-phrase-0123456789a";
-    options.random = std::make_unique<SeededRandom>(seed);
-    game = std::make_unique<Game>(std::move(options));
-    pace = std::make_unique<Clock>(game->clock(), speed);
+  explicit BattleScenario(std::uint64_t seed, int speed = 1) : seed_(seed), speed_(speed) {
+    make_game();
     scene_ = game->global().get_event_by_name(QStringLiteral("刀锯狱"));
     game->global().add_main_event(scene_);
   }
+
+  // Quits (the records are flushed) and starts the game again on the same data folder, with
+  // only what the records kept.
+  void restart() {
+    core.reset();
+    recorder_.reset();
+    plays_.reset();
+    scene_.reset();
+    game.reset();
+    make_game();
+    game->fight_records().load();
+  }
   ~BattleScenario() {
     core.reset();
+    recorder_.reset();
     plays_.reset();
   }
 
@@ -82,15 +95,21 @@ class BattleScenario {
     game->clock().advance(seconds(1) - game->clock().now() % seconds(1));
     fight_start_ = game->clock().now();
     fight().begin_fight(e, start_by);
+    watched_ = &fight();
+    clock_ = &game->clock();
     watch_plays();
-    core = std::make_unique<BattleCore>(*pace, game->random(), fight(), player());
+    recorder_ = std::make_unique<FightRecorder>(*pace, game->random(), fight(), player());
+    recorder_->on_done = [this](const FightRecord& r) { game->fight_records().add(r); };
+    core = std::make_unique<BattleCore>(*pace, recorder_->dice(), fight(), player());
+    recorder_->begin(*core);
     watch_core();
+    const qsizetype first_line = transcript.size();
     note(QStringLiteral("fight %1, started by %2, player level %3")
              .arg(e->event_name, start_by)
              .arg(player().level));
     core->start();
-    note(
-        QStringLiteral("%1 level %2 %3").arg(e->event_name).arg(e->level).arg(skills(e->hasSkill)));
+    recorder_->started();
+    note_enemy(*e);
     const double speed = pace->speed();
     double next_action = 0;
     for (int i = 0; i < 20000 && !core->is_over(); ++i) {
@@ -99,7 +118,51 @@ class BattleScenario {
     }
     EXPECT_TRUE(core->is_over()) << "the fight did not end";
     game->clock().advance(seconds(3 / speed));  // the board clears itself
+    fights_.push_back({transcript.mid(first_line), game->fight_records().fights().back().id});
     return core->winner().value_or(Side::enemy);
+  }
+
+  // Every fight of this scenario played again from its record as read back from the JSON it is
+  // kept in, on a clock of its own: each one must give the same lines as the live fight.
+  void expect_replays_match() {
+    ASSERT_FALSE(fights_.empty());
+    for (const auto& [lines, id] : fights_) {
+      const FightRecord* kept = game->fight_records().find(id);
+      ASSERT_NE(kept, nullptr) << id;
+      const auto back = FightRecord::from_json(parse_record(dump_record(kept->to_json())).value());
+      ASSERT_TRUE(back.has_value());
+      EXPECT_EQ(*back, *kept);
+      Clock replay_clock;
+      replay_clock.advance(seconds(5));  // its own time line: it need not start at 0
+      FightReplay replay(*back, replay_clock, game->global().context());
+      const QStringList live = transcript;
+      transcript.clear();
+      watched_ = &replay.fight();
+      clock_ = &replay_clock;
+      fight_start_ = replay_clock.now();
+      core.reset();
+      watch_plays();
+      replay.build_core();
+      watch_core(replay.core());
+      // The live player's own lines, told as the replay does its actions again.
+      replay.core().on_action = [this, &replay](BattleCore::Action a, std::int64_t) {
+        if (a == BattleCore::Action::end_turn) note(QStringLiteral("end turn"));
+        if (a == BattleCore::Action::surrender) note(QStringLiteral("player gives up"));
+        if (a == BattleCore::Action::discard_confirm)
+          note(QStringLiteral("discard, keeping %1").arg(replay.core().discard().can()));
+      };
+      note(QStringLiteral("fight %1, started by %2, player level %3")
+               .arg(back->enemy_name, back->start_by)
+               .arg(replay.player().level));
+      replay.start();
+      note_enemy(*replay.fight().enemy_current);
+      replay.run_to_end(seconds(2000));
+      replay_clock.advance(seconds(3));
+      EXPECT_TRUE(replay.ended_as_recorded()) << back->enemy_name.toStdString();
+      EXPECT_EQ(transcript.join('\n').toStdString(), lines.join('\n').toStdString());
+      plays_.reset();
+      transcript = live;
+    }
   }
 
   // After a win, what the result panel does: the spoils, the first card, the count-up.
@@ -137,6 +200,10 @@ class BattleScenario {
                       : game->global().over_event().rbegin()->second));
   }
 
+  void note_enemy(const EnemyBase& e) {
+    note(QStringLiteral("%1 level %2 %3").arg(e.event_name).arg(e.level).arg(skills(e.hasSkill)));
+  }
+
   FightOutcome outcome() {
     return FightOutcome(fight(), player(), game->global(), game->random(), game->fight_purse());
   }
@@ -144,7 +211,7 @@ class BattleScenario {
   void note(const QString& line) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%7.2f",
-                  static_cast<double>(game->clock().now() - fight_start_) / 1e6);
+                  static_cast<double>(clock_->now() - fight_start_) / 1e6);
     transcript << QString::fromLatin1(buf) + QStringLiteral("  ") + line;
   }
 
@@ -180,7 +247,17 @@ class BattleScenario {
   }
 
  private:
-  double now() const { return static_cast<double>(game->clock().now()) / 1e6; }
+  void make_game() {
+    GameOptions options;
+    options.data_dir = dir_.path();
+    options.pass_phrase = "test-pass-phrase-0123456789a";
+    options.random = std::make_unique<SeededRandom>(seed_);
+    game = std::make_unique<Game>(std::move(options));
+    pace = std::make_unique<Clock>(game->clock(), speed_);
+    clock_ = &game->clock();
+  }
+
+  double now() const { return static_cast<double>(clock_->now()) / 1e6; }
 
   bool act() {
     if (!core->end_turn_enabled() || fight().wait_enemy_use_buff ||
@@ -202,7 +279,7 @@ class BattleScenario {
 
   QString held(const Side side) const {
     const auto& row =
-        side == Side::player ? core->player_row().held_slots() : core->enemy_row().held_slots();
+        side == Side::player ? cur_->player_row().held_slots() : cur_->enemy_row().held_slots();
     QStringList out;
     for (const auto& s : row) {
       QString t = s->card_res->name_of_card;
@@ -221,23 +298,23 @@ class BattleScenario {
 
   QString gauges(Side side) const {
     return QStringLiteral("HP %1/%2 AP %3/%4 MP %5/%6")
-        .arg(core->gauge(side, Gauge::hp))
-        .arg(core->cells(side, Gauge::hp))
-        .arg(core->gauge(side, Gauge::ap))
-        .arg(core->cells(side, Gauge::ap))
-        .arg(core->gauge(side, Gauge::mp))
-        .arg(core->cells(side, Gauge::mp));
+        .arg(cur_->gauge(side, Gauge::hp))
+        .arg(cur_->cells(side, Gauge::hp))
+        .arg(cur_->gauge(side, Gauge::ap))
+        .arg(cur_->cells(side, Gauge::ap))
+        .arg(cur_->gauge(side, Gauge::mp))
+        .arg(cur_->cells(side, Gauge::mp));
   }
 
   QString enemy_name() const {
-    return fight().enemy_current ? fight().enemy_current->event_name : QString();
+    return watched().enemy_current ? watched().enemy_current->event_name : QString();
   }
-  FightInfo& fight() const { return game->fight_info(); }
+  FightInfo& watched() const { return *watched_; }
 
   // Ahead of the core: a play or a hit is told before what it leads to.
   void watch_plays() {
     plays_ = std::make_unique<QObject>();
-    FightInfo* f = &game->fight_info();
+    FightInfo* f = &watched();
     const auto play = [this](const QString& who) {
       return [this, who](const CardPtr& card) {
         note(QStringLiteral("%1 plays %2")
@@ -256,24 +333,26 @@ class BattleScenario {
   }
 
   // Connected after the core's own receivers, so every line tells what the core has done.
-  void watch_core() {
-    BattleCore* c = core.get();
-    FightInfo* f = &game->fight_info();
+  void watch_core() { watch_core(*core); }
+  void watch_core(BattleCore& watched_core) {
+    BattleCore* c = &watched_core;
+    cur_ = c;
+    FightInfo* f = &watched();
     QObject::connect(f, &FightInfo::play_info_ani, c, [this](const QString& t) {
       note(QStringLiteral("message ") + QString(t).replace('\n', '/'));
     });
     QObject::connect(f, &FightInfo::change_round, c, [this] {
-      if (core->is_over()) return;
-      const bool mine = fight().round_current == u"player";
+      if (cur_->is_over()) return;
+      const bool mine = watched().round_current == u"player";
       if (mine) ++player_turns_;
       note(QStringLiteral("turn %1 (%2 in a row)")
                .arg(mine ? QStringLiteral("player") : enemy_name())
-               .arg(mine ? fight().player_round_num : fight().enemy_round_num));
+               .arg(mine ? watched().player_round_num : watched().enemy_round_num));
       note(QStringLiteral("  player %1 | hand %2 | held %3")
-               .arg(gauges(Side::player), hand(core->player_hand()), held(Side::player)));
+               .arg(gauges(Side::player), hand(cur_->player_hand()), held(Side::player)));
       note(QStringLiteral("  %1 %2 | %3 cards in hand | held %4")
                .arg(enemy_name(), gauges(Side::enemy))
-               .arg(core->enemy_hand().size())
+               .arg(cur_->enemy_hand().size())
                .arg(held(Side::enemy)));
     });
     QObject::connect(f, &FightInfo::try_restart_round, c,
@@ -298,7 +377,14 @@ class BattleScenario {
     enemy_held_.clear();
   }
 
+  std::uint64_t seed_;
+  int speed_ = 1;
   TempDir dir_;
+  FightInfo* watched_ = nullptr;  // the live fight, or the replay's
+  BattleCore* cur_ = nullptr;
+  Clock* clock_ = nullptr;
+  std::unique_ptr<FightRecorder> recorder_;
+  std::vector<std::pair<QStringList, std::int64_t>> fights_;  // each fight's lines, its record
   EventPtr scene_;
   std::unique_ptr<QObject> plays_;
   Micros fight_start_ = 0;

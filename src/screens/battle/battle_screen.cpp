@@ -2,6 +2,8 @@
 
 #include "battle/battle_core.h"
 #include "battle/fight_info.h"
+#include "battle/fight_recorder.h"
+#include "battle/fight_records.h"
 #include "battle/player_info.h"
 #include "game/game.h"
 #include "game/play_stats_hooks.h"
@@ -34,8 +36,13 @@ BattleScreen::BattleScreen(Game& game, SceneRouter& router, QObject* parent)
   Clock& clock = pace_;
   enemy_name_ = fight.enemy_current->event_name;
   enemy_pic_ = fight.enemy_current->event_pic;
-  core_ = std::make_unique<BattleCore>(clock, game.random(), fight, game.player_info());
+  // Every fight is written down for the log's replays; the recorder draws what the game's dice
+  // would have drawn anyway.
+  recorder_ = std::make_unique<FightRecorder>(clock, game.random(), fight, game.player_info());
+  recorder_->on_done = [this](const FightRecord& r) { game_.fight_records().add(r); };
+  core_ = std::make_unique<BattleCore>(clock, recorder_->dice(), fight, game.player_info());
   BattleCore& core = *core_;
+  recorder_->begin(core);
 
   // The hands and rows first: the gauges' set-up draws the first hands into them.
   enemy_fan_ = std::make_unique<EnemyFan>(core, views_);
@@ -78,6 +85,7 @@ BattleScreen::BattleScreen(Game& game, SceneRouter& router, QObject* parent)
   set_music_state();
   play_time_ = count_play_time(game);
   core.start();
+  recorder_->started();
 }
 
 BattleScreen::~BattleScreen() { leave(); }
@@ -111,6 +119,7 @@ void BattleScreen::leave() {
   player_fan_->retire_core();
   enemy_fan_->retire_core();
   core_.reset();
+  recorder_.reset();
   emit turn_changed();
 }
 

@@ -16,6 +16,7 @@ class BattlePiles;
 class DiscardPanel;
 class EndTurnButton;
 class EnemyFan;
+class FightRecorder;
 class Game;
 class GaugePanel;
 class HoldCardBc;
@@ -124,6 +125,7 @@ class BattleScreen : public QObject {
   QString enemy_pic_;
   Clock pace_;  // outlives every timer of the fight
   CardViews views_;
+  std::unique_ptr<FightRecorder> recorder_;  // before core_: the core draws through it
   std::unique_ptr<BattleCore> core_;
   std::unique_ptr<PlayerFan> player_fan_;
   std::unique_ptr<EnemyFan> enemy_fan_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/fight_records.h"
+#include "battle/fight_replay.h"
 #include "foundation/timer.h"
 #include "screens/battle/ani_info_lebel.h"
 #include "screens/battle/discard_panel.h"
@@ -11,6 +13,7 @@
 #include "screens/battle/initiative_panel.h"
 #include "screens/battle/mind_state_legend.h"
 #include "screens/battle/player_fan.h"
+#include "support/plain_player.h"
 #include "unit/screens/battle_fixture.h"
 
 namespace wuxin {
@@ -202,6 +205,38 @@ TEST_F(BattleFixture, LeavingTheScreenStopsEverythingOfTheFight) {
   // Its views may still read it until they are torn down.
   EXPECT_EQ(s.player_fan().size(), 1u);
   s.end_turn().on_self_preed();
+}
+
+TEST_F(BattleFixture, AFightOnTheScreenIsRecordedAndItsReplayEndsAsItEnded) {
+  meet(QStringLiteral("小工"));
+  open(QStringLiteral("enemy"));
+  // The plain player, moving every 20 frames: its actions fall between whole timer steps.
+  for (int i = 0; i < 100000 && !core().is_over(); ++i) {
+    if (i % 20 == 0) testing::plain_move(core(), fight());
+    run(frame);
+  }
+  ASSERT_TRUE(core().is_over());
+  const QString winner =
+      core().winner() == Side::player ? QStringLiteral("player") : QStringLiteral("enemy");
+  const auto hp = player().HP;
+  ASSERT_EQ(game->fight_records().fights().size(), 1u);
+  const FightRecord kept = game->fight_records().fights().back();
+  EXPECT_EQ(kept.winner, winner);
+  EXPECT_EQ(kept.enemy_name, QStringLiteral("小工"));
+  EXPECT_FALSE(kept.steps.empty());
+  ASSERT_TRUE(game->records().flush());
+  EXPECT_TRUE(game->records().exists(FightRecords::file_name));
+
+  Clock replay_clock;
+  FightReplay replay(kept, replay_clock, game->global().context());
+  replay.start();
+  replay.run_to_end(seconds(3000));
+  EXPECT_TRUE(replay.ended_as_recorded());
+  EXPECT_FALSE(replay.diverged());
+  // Read-only: the game's player, fight and records are as the live fight left them.
+  EXPECT_EQ(player().HP, hp);
+  EXPECT_EQ(game->fight_records().fights().size(), 1u);
+  EXPECT_TRUE(core().is_over());
 }
 
 TEST_F(BattleFixture, TheLegendSelectsOneMindStateAndPutsTheHandsBeneathIt) {

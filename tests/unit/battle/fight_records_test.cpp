@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "battle/fight_records.h"
+#include "foundation/random.h"
+#include "foundation/record_store.h"
+#include "support/temp_dir.h"
+#include "world/events/enemy_base.h"
+
+namespace wuxin {
+namespace {
+
+using testing::TempDir;
+
+constexpr const char* pass = "test-pass-phrase-0123456789a";
+
+FightRecord a_fight(const QString& enemy) {
+  FightRecord f;
+  f.enemy_name = enemy;
+  f.enemy_pic = QStringLiteral("enemy/xiaogong.png");
+  f.start_by = QStringLiteral("enemy");
+  f.enemy_pro = EnemyBase::frozen;
+  f.player = Json{{"HP", 5}, {"hasCard", {"Gongji1Card"}}};
+  f.enemy = Json{{"level", 1}, {"HP", 5}};
+  f.draws = {0, 3, 1};
+  f.reals = {0.25};
+  f.steps = {{BattleCore::Action::play_card, 1, 1'350'000},
+             {BattleCore::Action::discard_toggle, 0, 2'000'000},
+             {BattleCore::Action::discard_confirm, -1, 2'000'000},
+             {BattleCore::Action::surrender, -1, 9'000'000}};
+  f.winner = QStringLiteral("enemy");
+  f.length = 9'000'000;
+  return f;
+}
+
+TEST(FightRecords, KeepTheLastFiftyFightsAcrossARestartWithIdsCountingOn) {
+  TempDir dir;
+  {
+    RecordStore store(dir.path(), pass);
+    FightRecords records(store);
+    for (int i = 0; i < 52; ++i) records.add(a_fight(QStringLiteral("敌%1").arg(i)));
+    store.flush();
+  }
+  RecordStore store(dir.path(), pass);
+  FightRecords records(store);
+  records.load();
+  ASSERT_EQ(records.fights().size(), FightRecords::kept);
+  EXPECT_EQ(records.fights().front().enemy_name, QStringLiteral("敌2"));
+  EXPECT_EQ(records.fights().front().id, 3);
+  FightRecord want = a_fight(QStringLiteral("敌51"));
+  want.id = 52;
+  EXPECT_EQ(records.fights().back(), want);
+  EXPECT_EQ(records.find(1), nullptr);
+  // The next fight gets a new id, even though the oldest ones are gone.
+  EXPECT_EQ(records.add(a_fight(QStringLiteral("又"))), 53);
+}
+
+TEST(FightRecords, ReadBackTolerantlyAndDropOnlyTheEntriesThatCannotBeReplayed) {
+  TempDir dir;
+  RecordStore store(dir.path(), pass);
+  Json good = a_fight(QStringLiteral("小工")).to_json();
+  good["id"] = 7.0;  // whole numbers written as reals
+  good["draws"] = Json::array({0.0, 3.0, 1});
+  Json gap = a_fight(QStringLiteral("缺")).to_json();
+  gap["draws"] = Json::array({0, "x"});  // a draw that is not a number
+  Json odd_step = a_fight(QStringLiteral("怪")).to_json();
+  odd_step["steps"] = Json::array({Json::array({"fly", 0, 0})});
+  Json no_player = a_fight(QStringLiteral("空")).to_json();
+  no_player.erase("player_info");
+  store.write(FightRecords::file_name,
+              Json{{"last_id", 9}, {"fights", {good, gap, odd_step, no_player, 5}}});
+  store.flush();
+  FightRecords records(store);
+  records.load();
+  ASSERT_EQ(records.fights().size(), 1u);
+  FightRecord want = a_fight(QStringLiteral("小工"));
+  want.id = 7;
+  EXPECT_EQ(records.fights()[0], want);
+  EXPECT_EQ(records.add(a_fight(QStringLiteral("下"))), 10);
+}
+
+TEST(FightRecords, ADamagedFileIsSetAsideAndTheListStartsEmpty) {
+  TempDir dir;
+  {
+    RecordStore store(dir.path(), pass);
+    FightRecords(store).add(a_fight(QStringLiteral("小工")));
+    store.flush();
+  }
+  const auto path = dir.path() / FightRecords::file_name;
+  {
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(-3, std::ios::end);
+    f.put('\x5a');
+  }
+  RecordStore store(dir.path(), pass);
+  std::string kept_as;
+  store.set_damage_listener([&](const SetAside& d) { kept_as = d.kept_as; });
+  FightRecords records(store);
+  records.load();
+  EXPECT_TRUE(records.fights().empty());
+  EXPECT_FALSE(kept_as.empty());
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / kept_as));
+}
+
+TEST(FightDice, ARecordingGivesTheSameDrawsAndItsPlaybackGivesThemBack) {
+  SeededRandom plain(42);
+  SeededRandom inner(42);
+  RecordingRandom recording(inner);
+  std::vector<std::int64_t> want;
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_EQ(recording.range(0, i), plain.range(0, i));
+    EXPECT_EQ(recording.real(), plain.real());
+  }
+  PlaybackRandom playback(recording.draws(), recording.reals());
+  SeededRandom again(42);
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_EQ(playback.range(0, i), again.range(0, i));
+    EXPECT_EQ(playback.real(), again.real());
+  }
+  EXPECT_TRUE(playback.used_up());
+  EXPECT_FALSE(playback.diverged());
+  // Asking beyond the record, or for a range the recorded draw is not in, is a divergence.
+  EXPECT_EQ(playback.range(3, 9), 3);
+  EXPECT_TRUE(playback.diverged());
+  PlaybackRandom narrow({5}, {});
+  EXPECT_EQ(narrow.range(0, 2), 0);
+  EXPECT_TRUE(narrow.diverged());
+}
+
+}  // namespace
+}  // namespace wuxin
