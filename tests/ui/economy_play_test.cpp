@@ -257,8 +257,11 @@ TEST_F(EconomyPlay, ANewGameBuysDecomposesFusesAndCultivatesAndTheRecordsShowEve
                                 "click fenjie_confirm\n"
                                 "until reward_close wait 0.1\n"
                                 "wait 0.3\n"
-                                "shot economy_fenjie_reward.png\n"
-                                "click reward_close\n"
+                                "shot economy_fenjie_reward.png\n")),
+            0);
+  // The furnace's rewards show on the cover's reward panel, above the furnace.
+  EXPECT_EQ(text_of("reward_text"), "恭喜获得卡牌碎片 × 1");
+  ASSERT_EQ(play(QStringLiteral("click reward_close\n"
                                 "wait 0.3\n"
                                 "click ronghe_mode\n"
                                 "click bag_button\n"
@@ -271,8 +274,11 @@ TEST_F(EconomyPlay, ANewGameBuysDecomposesFusesAndCultivatesAndTheRecordsShowEve
                                 "click ronghe_confirm\n"
                                 "until reward_close wait 0.1\n"
                                 "wait 0.3\n"
-                                "shot economy_fused_reward.png\n"
-                                "click reward_close\n"
+                                "shot economy_fused_reward.png\n")),
+            0);
+  EXPECT_EQ(text_of("reward_text"), "恭喜获得卡牌");
+  EXPECT_NE(text_of("reward_card"), "<not visible>");
+  ASSERT_EQ(play(QStringLiteral("click reward_close\n"
                                 "wait 0.3\n"
                                 "click furnace_close\n"
                                 "until-not card_furnace wait 0.1\n"
