@@ -85,11 +85,13 @@ Item {
         }
     }
 
-    // The preview, dragged up and down.
+    // The preview, dragged up and down. The grid keeps a margin inside the clip for the cost
+    // seals that stand out of the cards.
     Item {
         id: previewArea
-        x: 50; y: 820
-        width: parent.width - 100; height: parent.height - 1040
+        objectName: "bag_preview_area"
+        x: 40; y: 820
+        width: parent.width - 80; height: parent.height - 1040
         clip: true
         readonly property QtObject scroll: root.presenter.preview_scroll
         MouseArea {
@@ -101,10 +103,11 @@ Item {
         }
         Grid {
             id: grid
-            y: -previewArea.scroll.offset
+            x: 14
+            y: 10 - previewArea.scroll.offset
             columns: 4
             spacing: 20
-            onHeightChanged: previewArea.scroll.set_extent(height, previewArea.height)
+            onHeightChanged: previewArea.scroll.set_extent(height + 20, previewArea.height)
             Repeater {
                 model: root.presenter.preview
                 delegate: Item {

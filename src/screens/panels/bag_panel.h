@@ -41,7 +41,9 @@ class BagPanel : public QObject {
  public:
   static constexpr double card_w = 260;
   static constexpr double card_h = 380;
-  static constexpr double spacing = 24;
+  // A card's cost seals stand 10 out of its sides: half the gap leaves them room in its slot,
+  // and three slots fill the panel's strip of 840 exactly, so no whole card loses a seal.
+  static constexpr double spacing = 20;
   static constexpr double pitch = card_w + spacing;
   static constexpr double inset = spacing / 2;
 

@@ -120,9 +120,9 @@ TEST_F(PanelsFixture, TheBagShowsEveryOwnedCopyAsThePlayersAndTheTenCounts) {
 }
 
 TEST_F(PanelsFixture, TheStripFollowsThePointerOneToOneWithinItsEnds) {
-  player().hasCard = QStringList(10, "Gongji1Card");  // 10 slots of 284
+  player().hasCard = QStringList(10, "Gongji1Card");  // 10 slots of 280
   auto bag = this->bag();
-  EXPECT_EQ(bag->max_strip_x(), 2840 - 840);
+  EXPECT_EQ(bag->max_strip_x(), 2800 - 840);
   bag->drag_press(600);
   for (double x : {590.0, 550.0, 400.0, 123.5}) {
     bag->drag_move(x);
@@ -131,14 +131,14 @@ TEST_F(PanelsFixture, TheStripFollowsThePointerOneToOneWithinItsEnds) {
   bag->drag_move(650);  // back past where it started: the start is an end
   EXPECT_EQ(bag->strip_x(), 0);
   bag->drag_move(-5000);
-  EXPECT_EQ(bag->strip_x(), 2840 - 840);
+  EXPECT_EQ(bag->strip_x(), 2800 - 840);
   bag->drag_release(-5000);
   EXPECT_FALSE(bag->big_card_visible());
 
   // A second drag starts from where the first left the strip.
   bag->drag_press(100);
   bag->drag_move(300);
-  EXPECT_EQ(bag->strip_x(), 2840 - 840 - 200);
+  EXPECT_EQ(bag->strip_x(), 2800 - 840 - 200);
   bag->drag_release(300);
 }
 
@@ -156,8 +156,8 @@ TEST_F(PanelsFixture, ATapWithoutMovementOpensTheCardUnderItAndClosingLeavesTheB
     double x;
     int index;  // -1: nothing opens
   };
-  // Cards at 12..272, 296..556, 580..840; the gaps between them open nothing.
-  for (const Case c : {Case{5, -1}, {12, 0}, {272, 0}, {280, -1}, {300, 1}, {839, 2}}) {
+  // Cards at 10..270, 290..550, 570..830; the gaps between them open nothing.
+  for (const Case c : {Case{5, -1}, {10, 0}, {270, 0}, {280, -1}, {300, 1}, {829, 2}, {835, -1}}) {
     bag->drag_press(c.x);
     bag->drag_release(c.x);
     EXPECT_EQ(bag->big_card_visible(), c.index >= 0) << c.x;
