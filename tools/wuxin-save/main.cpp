@@ -32,6 +32,7 @@
 #include "foundation/save_import.h"
 #include "foundation/utf8_path.h"
 #include "game/all_event_in_game.h"
+#include "game/record_paths.h"
 #include "goods/goods_info.h"
 #include "world/events/enemy_base.h"
 #include "world/global.h"
@@ -120,17 +121,7 @@ int dump(const Args& a) {
   return 0;
 }
 
-// Every record path the game reads: the fixed files and each event's two records.
-std::set<std::string> expected_records() {
-  std::set<std::string> rels = {
-      wuxin::Global::file_name,    wuxin::LogGame::file_name, wuxin::PlayerInfo::file_name,
-      wuxin::GoodsInfo::file_name, "info/qiju1.sav",          "info/shop1.sav"};
-  for (const QString& name : wuxin::AllEventInGame::event_names()) {
-    rels.insert(wuxin::Event_Base::record_path(name));
-    rels.insert(wuxin::EnemyBase::enemy_record_path(name));
-  }
-  return rels;
-}
+std::set<std::string> expected_records() { return wuxin::record_paths(); }
 
 // "<name>.corrupt", "<name>.corrupt.1", ...: records the game has set aside.
 bool is_set_aside(const std::string& name) {

@@ -219,20 +219,27 @@ std::map<std::string, std::string> files_of(const fs::path& dir) {
 
 TEST_F(WuxinSaveTool, AnExportImportedIntoANewFolderGivesTheSameRecords) {
   write_bytes(data.path() / "notes.sav", "not read by the game, not exported");
+  {
+    // The statistics and the fight records move with the save like every other record.
+    RecordStore store(data.path(), build::save_pass_phrase);
+    store.write("info/stats.sav", Json{{"sweeps", 2}});
+    store.write("info/fights.sav", Json{{"next_id", 1}, {"fights", Json::array()}});
+  }
   const fs::path file = scratch.path() / "我的存档.wxsave";
   const ToolRun out = run("export --data-dir " + quoted(data.path()) + " " + quoted(file));
   ASSERT_EQ(out.code, 0) << out.err;
-  EXPECT_EQ(out.out, "exported 3 records to " + file.string() + "\n");
+  EXPECT_EQ(out.out, "exported 5 records to " + file.string() + "\n");
 
   const fs::path moved = scratch.path() / "another machine" / "wuxin";
   const ToolRun in = run("import " + quoted(file) + " --data-dir " + quoted(moved));
   ASSERT_EQ(in.code, 0) << in.err;
-  EXPECT_EQ(in.out, "imported 3 records into " + moved.string() + "\n");
-  EXPECT_EQ(run("verify --data-dir " + quoted(moved)).out, "3 records, 0 damaged\n");
+  EXPECT_EQ(in.out, "imported 5 records into " + moved.string() + "\n");
+  EXPECT_EQ(run("verify --data-dir " + quoted(moved)).out, "5 records, 0 damaged\n");
   auto expected = files_of(data.path());
   expected.erase("notes.sav");
   EXPECT_EQ(files_of(moved), expected);
-  for (const char* rel : {"GlobalGameData.sav", "info/playerInfo.sav", "enemy/小工.sav"}) {
+  for (const char* rel : {"GlobalGameData.sav", "info/playerInfo.sav", "enemy/小工.sav",
+                          "info/stats.sav", "info/fights.sav"}) {
     EXPECT_EQ(run("dump " + quoted(moved / rel)).out, run("dump " + quoted(data.path() / rel)).out);
   }
 }
