@@ -59,7 +59,11 @@ void PlayerInfo::apply_json(const Json& r) {
   exp = get_count(r, "exp", exp);
 }
 
-void PlayerInfo::save_player_info() { records_.write(file_name, to_json()); }
+// Cards, points and what a fight paid are saved at once, not with the next batch.
+void PlayerInfo::save_player_info() {
+  records_.write(file_name, to_json());
+  records_.write_now();
+}
 
 bool PlayerInfo::load_player_info() {
   const RecordRead read = records_.read(file_name);
