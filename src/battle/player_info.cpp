@@ -59,8 +59,10 @@ void PlayerInfo::apply_json(const Json& r) {
   exp = get_count(r, "exp", exp);
 }
 
+// Cards, points and what a fight paid are saved at once, not with the next batch.
 void PlayerInfo::save_player_info() {
   records_.write(file_name, to_json());
+  records_.write_now();
   emit player_info_saved();
 }
 

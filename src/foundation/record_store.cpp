@@ -1,5 +1,6 @@
 #include "foundation/record_store.h"
 
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include <QtGlobal>
+
+#include <sodium.h>
 
 #include "foundation/file_ops.h"
 #include "foundation/save_cipher.h"
@@ -55,9 +58,21 @@ RecordRead from_text(std::string_view text) {
   return r;
 }
 
-// Reads and decrypts one file from disk; no side effects.
+// What a file's text is compared by, so an unchanged record is not written again. A keyed
+// hash would add nothing: both sides of the comparison are our own texts.
+using Digest = std::array<unsigned char, 32>;
+
+Digest digest_of(std::string_view text) {
+  Digest d;
+  crypto_generichash(d.data(), d.size(), reinterpret_cast<const unsigned char*>(text.data()),
+                     text.size(), nullptr, 0);
+  return d;
+}
+
+// Reads and decrypts one file from disk; no side effects. as_written (if given) says whether
+// the file is sealed as a write would seal it now: only then is rewriting its text a waste.
 TextRead read_disk_text(FileOps& fs, const SaveCipher& cipher, const std::filesystem::path& file,
-                        const std::string& rel) {
+                        const std::string& rel, bool* as_written = nullptr) {
   TextRead t;
   std::string raw;
   if (const auto ec = fs.read_file(file, max_file_bytes, raw)) {
@@ -82,12 +97,15 @@ TextRead read_disk_text(FileOps& fs, const SaveCipher& cipher, const std::filesy
   }
   t.status = ReadStatus::ok;
   t.text = std::move(*plain);
+  if (as_written) *as_written = SaveCipher::sealed_as_written(raw);
   return t;
 }
 
 RecordRead read_disk(FileOps& fs, const SaveCipher& cipher, const std::filesystem::path& file,
-                     const std::string& rel) {
-  const TextRead t = read_disk_text(fs, cipher, file, rel);
+                     const std::string& rel, std::optional<Digest>* known = nullptr) {
+  bool as_written = false;
+  const TextRead t = read_disk_text(fs, cipher, file, rel, &as_written);
+  if (known && t.status == ReadStatus::ok && as_written) *known = digest_of(t.text);
   if (t.status == ReadStatus::missing) return {};
   if (t.status == ReadStatus::ok) return from_text(t.text);
   RecordRead r;
@@ -127,6 +145,15 @@ struct RecordStore::Impl {
 
   std::filesystem::path file_of(const std::string& rel) const { return root / path_from_utf8(rel); }
 
+  void learn(const std::string& rel, const Digest& holds) {
+    const std::lock_guard lock(mutex);
+    known.insert_or_assign(rel, holds);
+  }
+  void forget(const std::string& rel) {
+    const std::lock_guard lock(mutex);
+    known.erase(rel);
+  }
+
   void enqueue(const std::string& rel, Op op) {
     const bool valid = is_record_path(rel);
     std::unique_lock lock(mutex);
@@ -137,10 +164,34 @@ struct RecordStore::Impl {
     }
     if (stopped || kept.contains(rel)) return;
     failed_ops.erase(rel);
+    ++counts.saves;
     auto [it, added] = pending.try_emplace(rel);
     it->second = std::move(op);
-    if (added) order.push_back(rel);
+    if (added) hold(rel);
     lock.unlock();
+    work_cv.notify_one();
+  }
+
+  std::chrono::steady_clock::time_point now() const {
+    return window_clock ? window_clock() : std::chrono::steady_clock::now();
+  }
+
+  // Queues rel behind the others; the first write after a batch opens the window. Under the lock.
+  void hold(const std::string& rel) {
+    if (order.empty() && !draining && window.count() > 0) held_since = now();
+    order.push_back(rel);
+  }
+
+  // Whether the writer may take the queue now. Under the lock.
+  bool due() const {
+    if (order.empty()) return false;
+    return stopping || release || draining || window.count() == 0 || now() - held_since >= window;
+  }
+
+  // Ends the window for what is queued now. Under the lock.
+  void release_queue() {
+    if (order.empty()) return;
+    release = true;
     work_cv.notify_one();
   }
 
@@ -155,20 +206,35 @@ struct RecordStore::Impl {
   void run() {
     std::unique_lock lock(mutex);
     for (;;) {
-      work_cv.wait(lock, [this] { return stopping || !order.empty(); });
-      if (order.empty()) return;
+      while (!due()) {
+        if (stopping && order.empty()) return;
+        if (order.empty() || window.count() == 0)
+          work_cv.wait(lock);
+        else
+          work_cv.wait_for(lock, window - (now() - held_since));
+      }
+      // Once begun, a batch is written to its end, saves made meanwhile included.
+      draining = true;
       std::string rel = std::move(order.front());
       order.pop_front();
       auto node = pending.extract(rel);
       in_flight.emplace(std::move(rel), std::move(node.mapped()));
       lock.unlock();
       std::string error;
+      std::optional<Digest> holds;
+      bool skipped = false;
       try {
-        error = store(in_flight->first, in_flight->second);
+        error = store(in_flight->first, in_flight->second, holds, skipped);
       } catch (const std::exception& e) {
         error = in_flight->first + ": " + e.what();
       }
       lock.lock();
+      // After a failure nothing is known of the file: the next save writes whatever it holds.
+      if (error.empty() && holds)
+        known.insert_or_assign(in_flight->first, *holds);
+      else
+        known.erase(in_flight->first);
+      if (error.empty()) ++(skipped ? counts.unchanged : counts.replaced);
       if (!error.empty()) {
         failing.insert(in_flight->first);
         if (!pending.contains(in_flight->first) && !stopped)
@@ -179,25 +245,43 @@ struct RecordStore::Impl {
         failing.erase(in_flight->first);
       }
       in_flight.reset();
-      if (order.empty()) idle_cv.notify_all();
+      if (order.empty()) {
+        draining = false;
+        release = false;
+        idle_cv.notify_all();
+      }
     }
   }
 
-  // Runs on the writer thread. Returns what went wrong, or nothing.
-  std::string store(const std::string& rel, const Op& op) {
+  // Runs on the writer thread. Returns what went wrong, or nothing; holds receives the digest
+  // of what the file holds after a write that succeeded or was not needed.
+  std::string store(const std::string& rel, const Op& op, std::optional<Digest>& holds,
+                    bool& skipped) {
     const auto target = file_of(rel);
     const auto dir = target.parent_path();
     const auto failed = [&rel](const char* step, std::error_code ec) {
       return std::string(step) + " " + rel + ": " + ec.message();
     };
     if (op.kind == Op::Kind::remove) {
-      if (!fs->exists(target)) return {};
+      if (!fs->exists(target)) {
+        skipped = true;
+        return {};
+      }
       if (const auto ec = fs->remove(target)) return failed("removing", ec);
       if (const auto ec = fs->sync_dir(dir)) return failed("syncing the folder of", ec);
       return {};
     }
     const std::string text = op.kind == Op::Kind::lazy ? op.lazy->text() : op.text;
     if (text.size() > max_record_bytes) return "writing " + rel + ": record too large";
+    const Digest digest = digest_of(text);
+    {
+      const std::lock_guard lock(mutex);
+      if (const auto it = known.find(rel); it != known.end() && it->second == digest) {
+        holds = digest;
+        skipped = true;
+        return {};
+      }
+    }
     const std::string sealed = cipher.seal(rel, text);
 
     if (!fs->exists(dir)) {
@@ -234,6 +318,7 @@ struct RecordStore::Impl {
     if (const auto ec = fs->rename(tmp, target)) return abandon("replacing", ec);
     // The new content is in place; only its durability across a power cut is in doubt.
     if (const auto ec = fs->sync_dir(dir)) return failed("syncing the folder of", ec);
+    holds = digest;
     return {};
   }
 
@@ -251,9 +336,17 @@ struct RecordStore::Impl {
   std::unordered_set<std::string> failing;         // files whose latest write failed
   std::unordered_set<std::string> kept;            // never written over again in this run
   std::unordered_map<std::string, Op> failed_ops;  // content of failed writes, for a retry
+  std::unordered_map<std::string, Digest> known;   // what a file holds, as far as we know
   bool stopped = false;                            // nothing is written any more
   bool failed_since_flush = false;
   bool stopping = false;
+
+  std::chrono::steady_clock::duration window{0};
+  WindowClock window_clock;                          // empty: the steady clock
+  std::chrono::steady_clock::time_point held_since;  // when the queue's window opened
+  WriteCounts counts;
+  bool release = false;   // the window ended early: write what is queued
+  bool draining = false;  // the writer is in a batch
 
   std::function<void(const SetAside&)> damage_listener;
   std::function<void(const std::string&, std::error_code)> unreadable_listener;
@@ -277,7 +370,9 @@ RecordRead RecordStore::read(const std::string& rel, OnDamage on_damage) {
     if (op->kind == Op::Kind::remove) return {};
     return from_text(op->kind == Op::Kind::lazy ? op->lazy->text() : op->text);
   }
-  RecordRead r = read_disk(*impl_->fs, impl_->cipher, impl_->file_of(rel), rel);
+  std::optional<Digest> holds;
+  RecordRead r = read_disk(*impl_->fs, impl_->cipher, impl_->file_of(rel), rel, &holds);
+  if (holds) impl_->learn(rel, *holds);
   answer(rel, r.status, r.what, r.error, on_damage);
   return r;
 }
@@ -295,7 +390,9 @@ TextRead RecordStore::read_text(const std::string& rel, OnDamage on_damage) {
     t.text = op->kind == Op::Kind::lazy ? op->lazy->text() : op->text;
     return t;
   }
-  t = read_disk_text(*impl_->fs, impl_->cipher, impl_->file_of(rel), rel);
+  bool as_written = false;
+  t = read_disk_text(*impl_->fs, impl_->cipher, impl_->file_of(rel), rel, &as_written);
+  if (t.status == ReadStatus::ok && as_written) impl_->learn(rel, digest_of(t.text));
   answer(rel, t.status, t.what, t.error, on_damage);
   return t;
 }
@@ -320,6 +417,7 @@ void RecordStore::set_aside(const std::string& rel, const std::string& what) {
   constexpr int max_copies = 1000;
   FileOps& fs = *impl_->fs;
   const auto file = impl_->file_of(rel);
+  impl_->forget(rel);
   SetAside report{rel, what, {}, {}};
   for (int n = 0;; ++n) {
     if (n == max_copies) {
@@ -355,13 +453,14 @@ void RecordStore::stop_writing() {
   impl_->pending.clear();
   impl_->order.clear();
   impl_->failed_ops.clear();
+  impl_->release = false;
 }
 
 void RecordStore::retry_failed() {
   std::unique_lock lock(impl_->mutex);
   if (impl_->failed_ops.empty()) return;
   for (auto& [rel, op] : impl_->failed_ops) {
-    if (impl_->pending.try_emplace(rel, std::move(op)).second) impl_->order.push_back(rel);
+    if (impl_->pending.try_emplace(rel, std::move(op)).second) impl_->hold(rel);
   }
   impl_->failed_ops.clear();
   lock.unlock();
@@ -402,8 +501,29 @@ void RecordStore::remove(const std::string& rel) {
 
 bool RecordStore::flush() {
   std::unique_lock lock(impl_->mutex);
+  impl_->release_queue();
   impl_->idle_cv.wait(lock, [this] { return impl_->order.empty() && !impl_->in_flight; });
   return !std::exchange(impl_->failed_since_flush, false);
+}
+
+RecordStore::WriteCounts RecordStore::write_counts() const {
+  const std::lock_guard lock(impl_->mutex);
+  return impl_->counts;
+}
+
+void RecordStore::write_now() {
+  const std::lock_guard lock(impl_->mutex);
+  impl_->release_queue();
+}
+
+void RecordStore::set_write_window(std::chrono::milliseconds window, WindowClock now) {
+  {
+    const std::lock_guard lock(impl_->mutex);
+    impl_->window = window;
+    impl_->window_clock = std::move(now);
+    impl_->held_since = impl_->now();
+  }
+  impl_->work_cv.notify_one();
 }
 
 void RecordStore::set_damage_listener(std::function<void(const SetAside&)> fn) {
@@ -421,6 +541,11 @@ void RecordStore::set_failure_listener(
 }
 
 void RecordStore::poll() {
+  if (impl_->window_clock) {
+    // The steady clock wakes the writer by itself; a test's clock moves only when told.
+    const std::lock_guard lock(impl_->mutex);
+    if (impl_->due()) impl_->work_cv.notify_one();
+  }
   // Without a listener they stay queued, and are logged when the store closes.
   if (!impl_->failure_listener) return;
   std::vector<std::pair<std::string, std::string>> failures;

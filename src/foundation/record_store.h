@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -68,7 +70,12 @@ class RecordText {
 // Writes are queued and done by a writer thread: the newest content of each file wins (saves
 // of one file between two writes coalesce), each file is encrypted and replaced atomically
 // (temp file, fsync, rename, fsync of the folder). Reads see content still queued. The
-// subdirectories are created before the first write into them.
+// subdirectories are created before the first write into them. A file is not replaced by
+// the text it is known to hold already (last written by this store, or read from disk).
+//
+// With a write window, queued writes wait for at most that long after the first of them and
+// then go to disk together; write_now() and flush() end the window early. A kill or a power
+// cut then loses at most the saves of one window (and the write under way).
 //
 // A failed write leaves the previous file in place and is reported twice: flush() returns
 // false and poll() hands it to the failure listener. Reads return what the disk holds until a
@@ -102,6 +109,22 @@ class RecordStore {
 
   // Waits until every queued write is on disk. False if any write since the last flush failed.
   bool flush();
+  // Ends the window: everything queued goes to disk now. Does not wait for it (flush() does).
+  void write_now();
+
+  // Saves handed to the store, and what became of them, since it opened (for measuring).
+  struct WriteCounts {
+    std::int64_t saves = 0;      // write, write_text and remove calls taken
+    std::int64_t replaced = 0;   // files replaced or removed on disk
+    std::int64_t unchanged = 0;  // writes not made: the file holds that text already
+  };
+  WriteCounts write_counts() const;
+
+  // Where the window's time comes from. Tests give their own; it is read on the writer
+  // thread too, and the writer looks at it again whenever poll() is called.
+  using WindowClock = std::function<std::chrono::steady_clock::time_point()>;
+  // Zero (the default) writes at once. Without a clock, the steady clock.
+  void set_write_window(std::chrono::milliseconds window, WindowClock now = {});
 
   // For owners that parse the text themselves: the text of rel does not parse. Moves the file
   // aside and tells the damage listener, as read() does.

@@ -159,6 +159,18 @@ std::string SaveCipher::seal(std::string_view rel, std::string_view plain, const
   return out;
 }
 
+bool SaveCipher::sealed_as_written(std::string_view sealed) {
+  if (sealed.size() < save_header_bytes) return false;
+  unsigned char h[14 + save_salt_bytes];
+  std::memcpy(h, magic, 4);
+  h[4] = format_version;
+  h[5] = kdf_argon2id;
+  put_u32(h + 6, save_write_params.ops);
+  put_u32(h + 10, save_write_params.mem_bytes);
+  std::memcpy(h + 14, save_write_salt.data(), save_salt_bytes);
+  return std::memcmp(bytes(sealed), h, sizeof h) == 0;
+}
+
 std::optional<std::string> SaveCipher::open(std::string_view rel, std::string_view sealed,
                                             std::string* why) const {
   const auto fail = [why](const char* reason) -> std::optional<std::string> {

@@ -53,6 +53,10 @@ class SaveCipher {
   std::optional<std::string> open(std::string_view rel, std::string_view sealed,
                                   std::string* why = nullptr) const;
 
+  // Whether sealed starts with the header seal() writes today (format, derivation, salt), so
+  // that sealing its text again would change nothing but the nonce.
+  static bool sealed_as_written(std::string_view sealed);
+
   class SecretKey;
 
  private:

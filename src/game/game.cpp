@@ -72,6 +72,7 @@ Game::Game(GameOptions options)
       all_event_in_game_(std::make_unique<AllEventInGame>(global_->context())),
       fight_info_(std::make_unique<FightInfo>()),
       player_info_(std::make_unique<PlayerInfo>(*records_, *random_, *fight_info_, *global_)) {
+  records_->set_write_window(options.write_window);
   global_->set_event_factory(all_event_in_game_.get());
   dialogue_root_ = options.dialogue_root;
   time_service_url_ = options.time_service_url;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -51,6 +52,9 @@ struct GameOptions {
   QString time_service_url;
   // The device's time in milliseconds since the epoch; none: the system's.
   std::function<std::int64_t()> device_clock;
+  // How long saves may wait to go to disk together (real time, the steady clock). Saves the
+  // rules make at once end the window early.
+  std::chrono::milliseconds write_window = std::chrono::seconds(5);
 };
 
 // The context that owns every process-wide object of one game. Tests make a fresh Game on a

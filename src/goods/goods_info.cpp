@@ -214,7 +214,11 @@ void GoodsInfo::apply_json(const Json& r) {
   to_tap_time = text_of(r, "to_tap_time", to_tap_time);
 }
 
-void GoodsInfo::save_goods() { records_.write(file_name, to_json()); }
+// Every change of goods is saved at once: a purchase or a payment must survive a crash.
+void GoodsInfo::save_goods() {
+  records_.write(file_name, to_json());
+  records_.write_now();
+}
 
 bool GoodsInfo::load_goods() {
   const RecordRead read = records_.read(file_name);

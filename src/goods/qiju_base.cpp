@@ -114,7 +114,11 @@ std::optional<QString> Qiju_base::take_reward() {
   return reward_.takeFirst();
 }
 
-void Qiju_base::save() { records_.write(file_name(), to_json()); }
+// At once, as the goods a full cell pays are: a crash must not pay a cell twice.
+void Qiju_base::save() {
+  records_.write(file_name(), to_json());
+  records_.write_now();
+}
 
 Json Qiju_base::to_json() const {
   Json j = Json::object();

@@ -87,7 +87,11 @@ bool ShopBase::apply_json(const Json& r) {
   return true;
 }
 
-void ShopBase::save_shop_info() { records_.write(file_name(), to_json()); }
+// At once, with the goods a purchase paid: the stock must not sell the same card twice.
+void ShopBase::save_shop_info() {
+  records_.write(file_name(), to_json());
+  records_.write_now();
+}
 
 bool ShopBase::load_shop_info() {
   const RecordRead read = records_.read(file_name(), OnDamage::treat_as_empty);

@@ -112,6 +112,9 @@ void SceneScreen::leave() {
   main_card_area_->leave();
   disconnect(&router_, nullptr, this, nullptr);
   disconnect(&game_.signal_bus(), &SignalBus::show_kapai_ronglu, this, nullptr);
+  // Whatever waits in the write window goes to disk now: the scene's periodic save stops
+  // here, and a fight may follow.
+  game_.records().write_now();
 }
 
 }  // namespace wuxin

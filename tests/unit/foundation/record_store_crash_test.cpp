@@ -68,7 +68,7 @@ std::vector<std::int64_t> read_flushed(int fd) {
 
 // Besides being whole, what a restart reads is at least what was flushed before the kill (a
 // store that never replaced a file, or lost flushed content, fails here), and a kill costs at
-// most the saves made since the last flush: the write-behind window.
+// most the saves made since the last flush (the store writes at once here: no window).
 TEST(RecordStoreCrash, EveryRecordReadsBackWholeAfterAKillAtAnyMoment) {
   TempDir dir;
   {
@@ -121,6 +121,82 @@ TEST(RecordStoreCrash, EveryRecordReadsBackWholeAfterAKillAtAnyMoment) {
   RecordProperty("kills_mid_write", kills_mid_write);
   EXPECT_GE(kills, 50);
   EXPECT_GT(kills_mid_write, 0);  // some kills did land inside a write
+}
+
+// The game writes with a window of 5 s: saves wait for at most that long and then go to disk
+// together, so a kill loses at most the saves of the last 5 s (and the write under way). Here
+// the window is 100 ms, so that a kill a second or two in finds many windows behind it; the
+// child never flushes. What a restart reads must be no older than a save made a window (and
+// the writer's own time, under load) before the kill.
+constexpr auto test_window = std::chrono::milliseconds(100);
+constexpr auto writer_grace = std::chrono::milliseconds(900);
+
+std::int64_t monotonic_ns() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Saves every record each millisecond; every tenth round tells the parent the round and when
+// it was saved (steady clock, which is the same in both processes).
+[[noreturn]] void save_in_windows(const std::filesystem::path& root, std::int64_t round,
+                                  int saved_fd) {
+  {
+    RecordStore store(root, test_pass_phrase);
+    store.set_write_window(test_window);
+    for (std::int64_t n = 1;; ++n) {
+      for (const auto& rel : rels) store.write(rel, record(round, n));
+      if (n % 10 == 1) {
+        const std::int64_t note[2] = {n, monotonic_ns()};
+        if (::write(saved_fd, note, sizeof note) != sizeof note) ::_exit(3);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+}
+
+TEST(RecordStoreCrash, AKillLosesAtMostTheSavesOfTheWriteWindow) {
+  TempDir dir;
+  {
+    RecordStore store(dir.path(), test_pass_phrase);
+    for (const auto& rel : rels) store.write(rel, record(0, 0));
+    ASSERT_TRUE(store.flush());
+  }
+  SeededRandom random(20261230);
+  for (int kill = 1; kill <= 4; ++kill) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(fds[0]);
+      save_in_windows(dir.path(), kill, fds[1]);
+    }
+    ::close(fds[1]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(random.range(1300, 1800)));
+    const std::int64_t killed_at = monotonic_ns();
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    // The newest round saved a window and the writer's grace before the kill.
+    const std::int64_t limit =
+        killed_at - std::chrono::nanoseconds(test_window + writer_grace).count();
+    std::int64_t must_have = 0;
+    std::int64_t note[2];
+    while (::read(fds[0], note, sizeof note) == sizeof note) {
+      if (note[1] <= limit) must_have = note[0];
+    }
+    ::close(fds[0]);
+    ASSERT_GT(must_have, 0) << "the saving child made no save in time, status " << status;
+
+    for (const auto& rel : rels) {
+      const auto r = RecordStore::read_file(dir.path(), rel, test_pass_phrase);
+      ASSERT_EQ(r.status, ReadStatus::ok) << rel << " after kill " << kill << ": " << r.what;
+      ASSERT_TRUE(whole(r.value)) << rel << " after kill " << kill;
+      ASSERT_EQ(get_whole(r.value, "round", -1), kill) << rel << " after kill " << kill;
+      EXPECT_GE(get_whole(r.value, "n", -1), must_have) << rel << " after kill " << kill;
+    }
+  }
 }
 
 }  // namespace

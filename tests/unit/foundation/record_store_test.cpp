@@ -1,6 +1,7 @@
 #include "foundation/record_store.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/save_cipher.h"
 #include "unit/foundation/record_fixture.h"
 
 namespace wuxin {
@@ -503,6 +505,153 @@ TEST_F(RecordStoreTest, PathsOutsideTheDataDirectoryAreRefused) {
   store.poll();
   EXPECT_EQ(failures.size(), 5u);
   EXPECT_FALSE(fs::exists(dir.path().parent_path() / "x.sav"));
+}
+
+// Sealing draws a fresh nonce, so the same text never gives the same bytes: it is the text,
+// known from the last write or read of the file, that tells an unchanged record.
+TEST_F(RecordStoreTest, ARecordIsNotReplacedByTheTextItIsKnownToHold) {
+  auto ops = std::make_shared<FaultyFileOps>();
+  {
+    RecordStore store(dir.path(), test_pass_phrase, ops);
+    store.write("a.sav", record(1));
+    ASSERT_TRUE(store.flush());
+    store.write("a.sav", record(1));
+    ASSERT_TRUE(store.flush());
+    store.set_write_window(std::chrono::hours(1));  // both wait for the flush
+    store.write("a.sav", record(2));
+    store.write("a.sav", record(1));  // changed back before it was written
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(ops->writes_of("a.sav"), 1);
+  }
+  RecordStore store(dir.path(), test_pass_phrase, ops);
+  EXPECT_EQ(store.read("a.sav").value, record(1));
+  store.write("a.sav", record(1));
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(ops->writes_of("a.sav"), 1);
+  store.write("a.sav", record(2));
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(ops->writes_of("a.sav"), 2);
+  EXPECT_EQ(read_back("a.sav").value, record(2));
+}
+
+// Each case leaves a.sav last known to hold record(1) while the file may hold something else,
+// or holds it in a form a write would not make today: record(1) must be written again.
+TEST_F(RecordStoreTest, AKnownTextIsWrittenAgainWhereTheFileMayNotHoldIt) {
+  const struct {
+    const char* name;
+    std::function<void(RecordStore&, FaultyFileOps&, const fs::path&)> apply;
+  } cases[] = {
+      {"a write whose folder fsync failed after the rename",
+       [](RecordStore& store, FaultyFileOps& ops, const fs::path&) {
+         ops.fail_sync_dir = true;
+         store.write("a.sav", record(1));
+         EXPECT_FALSE(store.flush());
+         ops.fail_sync_dir = false;
+       }},
+      {"a later write that failed",
+       [](RecordStore& store, FaultyFileOps& ops, const fs::path&) {
+         store.write("a.sav", record(1));
+         EXPECT_TRUE(store.flush());
+         ops.fail_write = true;
+         store.write("a.sav", record(2));
+         EXPECT_FALSE(store.flush());
+         ops.fail_write = false;
+       }},
+      {"the file damaged and set aside",
+       [](RecordStore& store, FaultyFileOps&, const fs::path& root) {
+         store.write("a.sav", record(1));
+         EXPECT_TRUE(store.flush());
+         write_bytes(root / "a.sav", "damaged");
+         EXPECT_EQ(store.read("a.sav").status, ReadStatus::damaged);
+       }},
+      {"the file removed",
+       [](RecordStore& store, FaultyFileOps&, const fs::path&) {
+         store.write("a.sav", record(1));
+         EXPECT_TRUE(store.flush());
+         store.remove("a.sav");
+         EXPECT_TRUE(store.flush());
+       }},
+      {"the file read as sealed with an older key derivation",
+       [](RecordStore& store, FaultyFileOps&, const fs::path& root) {
+         const SaveCipher cipher(test_pass_phrase);
+         write_bytes(root / "a.sav", cipher.seal("a.sav", dump_record(record(1)), {3, 1u << 20}));
+         EXPECT_EQ(store.read("a.sav").value, record(1));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir fresh;
+    auto ops = std::make_shared<FaultyFileOps>();
+    RecordStore store(fresh.path(), test_pass_phrase, ops);
+    c.apply(store, *ops, fresh.path());
+    const int before = ops->writes_of("a.sav");
+    store.write("a.sav", record(1));
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(ops->writes_of("a.sav"), before + 1);
+    EXPECT_EQ(read_back_from(fresh.path(), "a.sav").value, record(1));
+    EXPECT_TRUE(SaveCipher::sealed_as_written(read_bytes(fresh.path() / "a.sav")));
+  }
+}
+
+// A window clock that moves only when the test says so.
+struct TestWindowClock {
+  std::atomic<std::int64_t> ms{0};
+  RecordStore::WindowClock fn() {
+    return [this] { return std::chrono::steady_clock::time_point(std::chrono::milliseconds(ms)); };
+  }
+};
+
+// Whether done() comes true within ten seconds (the writer works on its own thread).
+bool eventually(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// What a writer that ignored the window would have done by now.
+void let_the_writer_run() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
+
+TEST_F(RecordStoreTest, SavesWaitForTheWindowAndGoTogetherUnlessWriteNowOrFlushEndIt) {
+  auto ops = std::make_shared<FaultyFileOps>();
+  RecordStore store(dir.path(), test_pass_phrase, ops);
+  TestWindowClock clock;
+  store.set_write_window(std::chrono::seconds(5), clock.fn());
+  store.write("a.sav", record(1));
+  clock.ms = 1000;
+  store.write("b.sav", record(1));
+  clock.ms = 4999;
+  store.poll();
+  let_the_writer_run();
+  EXPECT_EQ(ops->writes_of("a.sav") + ops->writes_of("b.sav"), 0);
+  EXPECT_EQ(store.read("b.sav").value, record(1));  // read from the queue meanwhile
+  EXPECT_EQ(read_back("a.sav").status, ReadStatus::missing);
+
+  clock.ms = 5000;  // five seconds after the first of them: both go
+  store.poll();
+  EXPECT_TRUE(eventually([&] { return ops->writes_of("a.sav") + ops->writes_of("b.sav") == 2; }));
+  EXPECT_TRUE(store.flush());  // the batch ends: nothing was left queued to release
+
+  store.write("a.sav", record(2));  // opens the next window, until 10 s
+  clock.ms = 9000;
+  store.write("b.sav", record(2));  // in that window: no window of its own
+  clock.ms = 9999;
+  store.poll();
+  let_the_writer_run();
+  EXPECT_EQ(ops->writes_of("a.sav"), 1);
+  store.write_now();
+  EXPECT_TRUE(eventually([&] { return ops->writes_of("a.sav") + ops->writes_of("b.sav") == 4; }));
+
+  store.write("a.sav", record(3));
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(read_back("a.sav").value, record(3));
+
+  // On the steady clock the writer needs no poll to end the window.
+  store.set_write_window(std::chrono::milliseconds(20));
+  store.write("b.sav", record(3));
+  EXPECT_TRUE(eventually([&] { return read_back("b.sav").value == record(3); }));
 }
 
 }  // namespace

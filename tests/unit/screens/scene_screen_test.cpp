@@ -1,8 +1,11 @@
 #include "screens/scene/scene_screen.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -302,6 +305,22 @@ TEST_F(SceneFixture, ThePeriodicSaveRunsEvery1point8sUntilTheSceneIsLeft) {
   EXPECT_FALSE(second.active());
   advance(1.8);
   EXPECT_EQ(saves, 6) << "one save per tick, from the fresh scene alone";
+}
+
+// The scene's periodic save stops when it goes: what waits in the write window goes to disk
+// at once, a fight's coming included.
+TEST_F(SceneFixture, LeavingTheSceneForAFightWritesWhatWaitsInTheWindowAtOnce) {
+  game->records().set_write_window(std::chrono::hours(1));
+  open();
+  game->records().write("waiting.sav", Json{{"n", 1}});
+  const auto file = dir.path() / "waiting.sav";
+  advance(2);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  router.show_battle();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 }  // namespace
