@@ -23,15 +23,15 @@
 namespace wuxin {
 namespace {
 
-// What is tested: the past events and the sweep in the game program, after a real fight, with
+// What is tested: the past events and the sweep in the game program, after real fights, with
 // a time service on loopback started by the test.
-// Actions: a saved game in 刀锯狱 with a strong player, two ad coins, 陈肥己 beaten and 小工
-// found; the script fights 小工 through the battle screen, dragging cards up until the reward
-// cards come, takes a reward and goes back; it opens every tab of the bottom bar, then 过往. The
-// game is copied; one copy plays the sweep paid with the coins to its end, the other is killed
-// during the count-up.
-// Expected: 过往 lists both beaten enemies; the sweep took the coins and paid; wuxin-save dump
-// shows the same player and goods records for the killed game as for the finished one.
+// Actions: a saved game in 刀锯狱 with a strong player, two ad coins and 小工 and 陈肥己 found;
+// the script fights both through the battle screen, dragging every card of the hand up on each
+// of its turns until the reward cards come, takes a reward and goes back; it opens every tab of the
+// bottom bar, then 过往. The game is copied; one copy plays the sweep paid with the coins to its
+// end, the other is killed during the count-up. Expected: 过往 lists both beaten enemies; the sweep
+// took the coins and paid; wuxin-save dump shows the same player and goods records for the killed
+// game as for the finished one.
 class PastPlay : public ::testing::Test {
  protected:
   QString path(const QString& name) const {
@@ -54,17 +54,17 @@ class PastPlay : public ::testing::Test {
     g.change_main_event(QStringLiteral("刀锯狱"));
     auto& daojuyu = dynamic_cast<DaojuEvent&>(*g.get_event_by_name(DaojuEvent::own_name));
     daojuyu.add_event_inscene(QStringLiteral("小工"));
-    // 陈肥己 was beaten before: the scripted fight does not get through its block yet.
-    g.add_main_event(g.get_event_by_name(QStringLiteral("陈肥己")));
-    g.set_event_over();
-    g.change_main_event(QStringLiteral("刀锯狱"));
+    daojuyu.add_event_inscene(QStringLiteral("陈肥己"));
     g.save_game();
     PlayerInfo& p = game.player_info();
     p.level = 8;
     p.max_hp = p.HP = 60;
     p.max_ap = p.AP = 6;
     p.max_mp = p.MP = 6;
-    p.hasCard = {"Gongji2Card", "Gongji2Card", "Gongji2Card", "Gedang2Card", "Gongji1Card"};
+    p.hasSkill.chenfen = 5;  // three cards a turn
+    p.used_point = 5;
+    // 混乱 breaks the block 陈肥己 holds up.
+    p.hasCard = {"Gongji2Card", "Gongji2Card", "Gongji2Card", "BrokeMpCard", "Gongji1Card"};
     p.save_player_info();
     game.goods_info().ad_coin = 2;
     game.goods_info().save_goods();
@@ -123,8 +123,8 @@ class PastPlay : public ::testing::Test {
 };
 
 // One fight from the scene: the enemy's card, its fight button, then on each of the player's
-// turns cards dragged up and the turn ended until the reward cards come; the first is taken
-// and the result closed.
+// turns every card dragged up, last first so that one that cannot be paid for blocks none, and
+// the turn ended, until the reward cards come; the first is taken and the result closed.
 QString fight(const QString& enemy) {
   return QStringLiteral(
              "until found_%1 wait 0.1\n"
@@ -133,9 +133,11 @@ QString fight(const QString& enemy) {
              "click fight_button\n"
              "until battle_screen wait 0.1\n"
              "until choose_card_0 try until end_turn_button wait 0.1 ; wait 1.5 ; "
-             "try drag hand_card_0 0 -800 ; wait 0.6 ; try drag hand_card_0 0 -800 ; wait 0.6 ; "
-             "try drag hand_card_0 0 -800 ; wait 0.6 ; try click diuqi_select_0 ; "
-             "try click diuqi_select_1 ; try click diuqi_confirm ; try click end_turn_button\n"
+             "try drag hand_card_3 0 -800 ; wait 0.6 ; try drag hand_card_2 0 -800 ; wait 0.6 ; "
+             "try drag hand_card_1 0 -800 ; wait 0.6 ; try drag hand_card_0 0 -800 ; wait 0.6 ; "
+             "try drag hand_card_1 0 -800 ; wait 0.6 ; try drag hand_card_0 0 -800 ; wait 0.6 ; "
+             "try click diuqi_select_0 ; try click diuqi_select_1 ; try click diuqi_confirm ; "
+             "try click end_turn_button\n"
              "wait 0.5\n"
              "click choose_card_0\n"
              "until result_main_button wait 0.1\n"
@@ -144,7 +146,7 @@ QString fight(const QString& enemy) {
       .arg(enemy);
 }
 
-TEST_F(PastPlay, AnEnemyBeatenInARealFightIsSweptForAdCoinsAndTheSweepIsSavedBeforeItsShow) {
+TEST_F(PastPlay, TwoEnemiesBeatenInRealFightsAreSweptForAdCoinsAndTheSweepIsSavedBeforeItsShow) {
   ASSERT_TRUE(server.listening());
   server.body = "{\"data\":{\"t\":1798600000000}}";
   const QString data = path(QStringLiteral("data"));
@@ -156,13 +158,14 @@ TEST_F(PastPlay, AnEnemyBeatenInARealFightIsSweptForAdCoinsAndTheSweepIsSavedBef
                 .arg(QString::fromUtf8(tab), shot(QStringLiteral("tab_%1.png").arg(tab)));
   ASSERT_EQ(play(data, QStringLiteral("fights.script"),
                  QStringLiteral("wait 2.5\nclick start_game\n") + fight(QStringLiteral("小工")) +
-                     QStringLiteral("wait 1\n") + tabs + QStringLiteral("quit\n")),
+                     fight(QStringLiteral("陈肥己")) + QStringLiteral("wait 1\n") + tabs +
+                     QStringLiteral("quit\n")),
             0);
   const Json global = dump(data, "GlobalGameData.sav");
   ASSERT_TRUE(global.contains("over_event")) << global.dump();
   std::vector<std::string> beaten;
   for (const auto& [n, name] : global.at("over_event").items()) beaten.push_back(name);
-  EXPECT_EQ(beaten, (std::vector<std::string>{"陈肥己", "小工"}));
+  EXPECT_EQ(beaten, (std::vector<std::string>{"小工", "陈肥己"}));
 
   const QString copy = path(QStringLiteral("copy"));
   std::filesystem::copy(data.toStdString(), copy.toStdString(),
