@@ -31,6 +31,7 @@
 #include "screens/battle/player_fan.h"
 #include "screens/battle/reveal_panel.h"
 #include "support/temp_dir.h"
+#include "ui/game_window.h"
 #include "world/events/daoju_event.h"
 #include "world/events/enemy_base.h"
 #include "world/global.h"
@@ -40,13 +41,10 @@ namespace {
 
 // The battle screen in the real window, played by scripts. Shots go to WUXIN_SHOT_DIR when it
 // is set, so they can be looked at; otherwise to the test's own directory.
-class BattleWindow : public ::testing::Test {
+class BattleWindow : public testing::GameWindow {
  protected:
   void SetUp() override {
-    GameOptions options;
-    options.data_dir = dir.path();
-    options.seed = 11;
-    game = std::make_unique<Game>(std::move(options));
+    make_game(false, [](GameOptions& o) { o.seed = 11; });
     Global& g = game->global();
     g.player_name = QStringLiteral("测试");
     g.is_first_load_game = false;
@@ -55,32 +53,8 @@ class BattleWindow : public ::testing::Test {
     auto& daojuyu = dynamic_cast<DaojuEvent&>(*g.get_event_by_name(DaojuEvent::own_name));
     daojuyu.add_event_inscene(QStringLiteral("小工"));
     g.save_game();
-    shell = std::make_unique<AppShell>(*game, router);
-    window = shell->load();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    router.show_scene();
+    open_scene();
   }
-  void TearDown() override {
-    shell.reset();
-    game.reset();
-  }
-  QString shot(const char* name) const {
-    const QString where = qEnvironmentVariable("WUXIN_SHOT_DIR");
-    return (where.isEmpty() ? QString::fromStdString(dir.path().string()) : where) +
-           QLatin1Char('/') + QLatin1String(name);
-  }
-  int play(const QString& text) {
-    const QString file = QString::fromStdString((dir.path() / "play.script").string());
-    QFile f(file);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text.toUtf8());
-    f.close();
-    ScriptPlayer player(*window, game->clock(), file);
-    if (!player.load()) return -1;
-    return player.run();
-  }
-  BattleScreen* battle() { return qobject_cast<BattleScreen*>(shell->host().presenter()); }
   BattleCore& core() { return *battle()->core(); }
   // Game time passes a tenth of a second at a time until cond holds.
   bool until(const std::function<bool()>& cond, double limit = 60) {
@@ -130,12 +104,6 @@ class BattleWindow : public ::testing::Test {
     return battle()->core() && core().end_turn_enabled() && !f.wait_enemy_use_buff &&
            !f.wait_player_delete_hold_card;
   }
-
-  testing::TempDir dir;
-  std::unique_ptr<Game> game;
-  SceneRouter router;
-  std::unique_ptr<AppShell> shell;
-  QQuickWindow* window = nullptr;
 };
 
 // What is tested: a whole fight against 小工 in the real window, played by a script that

@@ -16,6 +16,7 @@
 #include "app/script_player.h"
 #include "game/game.h"
 #include "game/scene_router.h"
+#include "screens/battle/battle_screen.h"
 #include "screens/scene/scene_screen.h"
 #include "support/temp_dir.h"
 #include "world/global.h"
@@ -63,6 +64,7 @@ class GameWindow : public ::testing::Test {
     router.show_scene();
   }
   SceneScreen& scene() { return *qobject_cast<SceneScreen*>(shell->host().presenter()); }
+  BattleScreen* battle() { return qobject_cast<BattleScreen*>(shell->host().presenter()); }
 
   QString shot(const char* name) const {
     const QString where = qEnvironmentVariable("WUXIN_SHOT_DIR");
@@ -80,6 +82,14 @@ class GameWindow : public ::testing::Test {
     if (!player.load()) return -1;
     if (before) before();
     return player.run();
+  }
+  // Game time passes a tenth of a second at a time until cond holds.
+  bool until(const std::function<bool()>& cond, double limit = 60) {
+    for (double t = 0; t < limit; t += 0.1) {
+      if (cond()) return true;
+      if (play(QStringLiteral("wait 0.1\n")) != 0) return false;
+    }
+    return cond();
   }
   // The text of the first visible item of that name, covered or not.
   std::string text_of(const QString& name) {

@@ -18,6 +18,7 @@
 #include "game/scene_router.h"
 #include "screens/battle/battle_screen.h"
 #include "support/temp_dir.h"
+#include "ui/game_window.h"
 #include "world/events/daoju_event.h"
 #include "world/global.h"
 
@@ -32,13 +33,10 @@ namespace {
 // Expected end state: two wins and a loss counted, the best run two, two cards gained, the
 // game time of the screens counted; the page lists both enemies and closes again.
 // Shots go to WUXIN_SHOT_DIR when it is set.
-class StatsWindow : public ::testing::Test {
+class StatsWindow : public testing::GameWindow {
  protected:
   void SetUp() override {
-    GameOptions options;
-    options.data_dir = dir.path();
-    options.seed = 11;
-    game = std::make_unique<Game>(std::move(options));
+    make_game(false, [](GameOptions& o) { o.seed = 11; });
     Global& g = game->global();
     g.player_name = QStringLiteral("测试");
     g.is_first_load_game = false;
@@ -48,38 +46,7 @@ class StatsWindow : public ::testing::Test {
     daojuyu.add_event_inscene(QStringLiteral("小工"));
     daojuyu.add_event_inscene(QStringLiteral("陈肥己"));
     g.save_game();
-    shell = std::make_unique<AppShell>(*game, router);
-    window = shell->load();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    router.show_scene();
-  }
-  void TearDown() override {
-    shell.reset();
-    game.reset();
-  }
-  QString shot(const char* name) const {
-    const QString where = qEnvironmentVariable("WUXIN_SHOT_DIR");
-    return (where.isEmpty() ? QString::fromStdString(dir.path().string()) : where) +
-           QLatin1Char('/') + QLatin1String(name);
-  }
-  int play(const QString& text) {
-    const QString file = QString::fromStdString((dir.path() / "play.script").string());
-    QFile f(file);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text.toUtf8());
-    f.close();
-    ScriptPlayer player(*window, game->clock(), file);
-    if (!player.load()) return -1;
-    return player.run();
-  }
-  BattleScreen* battle() { return qobject_cast<BattleScreen*>(shell->host().presenter()); }
-  bool until(const std::function<bool()>& cond, double limit = 60) {
-    for (double t = 0; t < limit; t += 0.1) {
-      if (cond()) return true;
-      if (play(QStringLiteral("wait 0.1\n")) != 0) return false;
-    }
-    return cond();
+    open_scene();
   }
   bool player_can_play() {
     const FightInfo& f = game->fight_info();
@@ -106,12 +73,6 @@ class StatsWindow : public ::testing::Test {
   bool visible(const char* name) {
     return item_probe::first_hittable(*window, {QString::fromUtf8(name)});
   }
-
-  testing::TempDir dir;
-  std::unique_ptr<Game> game;
-  SceneRouter router;
-  std::unique_ptr<AppShell> shell;
-  QQuickWindow* window = nullptr;
 };
 
 TEST_F(StatsWindow, ThePageAfterAFewFightsShowsTheirCountsPerEnemyAndCloses) {
