@@ -102,7 +102,11 @@ Monkey::Monkey(QQuickWindow& window, MonkeyHands& hands, Game* game, std::uint64
   QObject* ears = ears_.get();
   const auto progress = [this] { fight_progress_ = hands_.now(); };
   QObject::connect(&fight, &FightInfo::change_round, ears, progress);
-  QObject::connect(&fight, &FightInfo::fight_scene_ready, ears, progress);
+  // A new fight may follow the last one's end before the monkey has looked at the scene.
+  QObject::connect(&fight, &FightInfo::fight_scene_ready, ears, [this, progress] {
+    progress();
+    fight_over_ = false;
+  });
   QObject::connect(&fight, &FightInfo::on_player_use_jish_card, ears, progress);
   QObject::connect(&fight, &FightInfo::on_player_use_tili_card, ears, progress);
   QObject::connect(&fight, &FightInfo::on_enemy_use_jish_card, ears, progress);
