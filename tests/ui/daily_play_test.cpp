@@ -16,6 +16,7 @@
 #include "foundation/record_store.h"
 #include "support/loopback_time_server.h"
 #include "support/temp_dir.h"
+#include "ui/opening_script.h"
 
 namespace wuxin {
 namespace {
@@ -23,25 +24,7 @@ namespace {
 // 2026-12-30T16:00:00.000Z, midnight of 2026-12-31 in UTC+8.
 constexpr qint64 midnight_utc8 = 1798646400000;
 
-const QString to_the_bar = QStringLiteral(
-    "wait 2.5\n"
-    "click start_game\n"
-    "until response_1 try click dialogue_box\n"
-    "click response_1\n"
-    "until name_input try click dialogue_box\n"
-    "click name_input\n"
-    "type 测试\n"
-    "click name_accept\n"
-    "until response_0 try click dialogue_box\n"
-    "click response_0\n"
-    "until explore_button try click dialogue_box\n"
-    "click explore_button\n"
-    "wait 36.2\n"
-    "click found_刀锯坊\n"
-    "click card_view\n"
-    "until response_1 try click dialogue_box\n"
-    "click response_1\n"
-    "until tab_探索 try click dialogue_box\n");
+const QString to_the_bar = testing::opening_to_the_bar;
 
 class DailyPlay : public ::testing::Test {
  protected:

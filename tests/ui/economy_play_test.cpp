@@ -34,6 +34,7 @@
 #include "game/scene_router.h"
 #include "goods/goods_info.h"
 #include "support/temp_dir.h"
+#include "ui/opening_script.h"
 #include "world/events/daoju_event.h"
 #include "world/global.h"
 
@@ -170,26 +171,7 @@ class EconomyPlay : public ::testing::Test {
 
 TEST_F(EconomyPlay, ANewGameBuysDecomposesFusesAndCultivatesAndTheRecordsShowEveryChange) {
   start_game();
-  ASSERT_EQ(play(QStringLiteral("wait 2.5\n"
-                                "click start_game\n"
-                                "until response_1 try click dialogue_box\n"
-                                "click response_1\n"
-                                "until name_input try click dialogue_box\n"
-                                "click name_input\n"
-                                "type 测试\n"
-                                "click name_accept\n"
-                                "until response_0 try click dialogue_box\n"
-                                "click response_0\n"
-                                "until explore_button try click dialogue_box\n"
-                                "click explore_button\n"
-                                "wait 36.2\n"
-                                "click found_刀锯坊\n"
-                                "click card_view\n"
-                                "until response_1 try click dialogue_box\n"
-                                "click response_1\n"
-                                "until tab_探索 try click dialogue_box\n"
-                                "quit\n")),
-            0);
+  ASSERT_EQ(play(testing::opening_to_the_bar + QStringLiteral("quit\n")), 0);
   end_game();
   {
     // What a new player cannot have yet: gold for the shop, fragments for a fusion.

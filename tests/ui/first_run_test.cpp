@@ -13,6 +13,7 @@
 #include <wuxin/build_settings.h>
 #include "foundation/record_store.h"
 #include "support/temp_dir.h"
+#include "ui/opening_script.h"
 
 namespace wuxin {
 namespace {
@@ -49,29 +50,12 @@ class FirstRun : public ::testing::Test {
 };
 
 TEST_F(FirstRun, OpeningNamingExploringTheWorkshopAndTheBarThenAContinuedRun) {
-  ASSERT_EQ(play("first.script", QStringLiteral("wait 2.5\n"
-                                                "click start_game\n"
-                                                "until response_1 try click dialogue_box\n"
-                                                "click response_1\n"
-                                                "until name_input try click dialogue_box\n"
-                                                "click name_input\n"
-                                                "type 测试\n"
-                                                "click name_accept\n"
-                                                "until response_0 try click dialogue_box\n"
-                                                "click response_0\n"
-                                                "until explore_button try click dialogue_box\n"
-                                                "click explore_button\n"
-                                                "wait 36.2\n"
-                                                "click found_刀锯坊\n"
-                                                "click card_view\n"
-                                                "until response_1 try click dialogue_box\n"
-                                                "click response_1\n"
-                                                "until tab_探索 try click dialogue_box\n"
-                                                "click log_button\n"
-                                                "until tier_T8 wait 0.1\n"
-                                                "click log_close\n"
-                                                "quit\n")),
-            0);
+  ASSERT_EQ(
+      play("first.script", testing::opening_to_the_bar + QStringLiteral("click log_button\n"
+                                                                        "until tier_T8 wait 0.1\n"
+                                                                        "click log_close\n"
+                                                                        "quit\n")),
+      0);
 
   const Json global = record("GlobalGameData.sav");
   EXPECT_EQ(global["player_name"], "测试");
