@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "world/global.h"
+
 namespace wuxin {
 
 namespace {
@@ -41,6 +43,7 @@ Json FightRecord::to_json() const {
   j["start_by"] = start_by.toStdString();
   j["enemy_pro"] = enemy_pro;
   j["wait_enemy_use_buff"] = wait_enemy_use_buff;
+  j["speed"] = speed;
   j["player_info"] = player;
   j["enemy_info"] = enemy;
   j["draws"] = draws;
@@ -70,6 +73,10 @@ std::optional<FightRecord> FightRecord::from_json(const Json& j) {
   r.start_by = text_of(j, "start_by");
   r.enemy_pro = get_whole(j, "enemy_pro", 0);
   r.wait_enemy_use_buff = get_bool(j, "wait_enemy_use_buff", false);
+  // Older records were all played at the normal pace. A pace this build never plays at would
+  // replay another fight.
+  r.speed = get_whole(j, "speed", 1);
+  if (r.speed < 1 || r.speed > Global::max_battle_speed) return std::nullopt;
   if (const auto it = j.find("draws"); it != j.end() && it->is_array())
     for (const Json& d : *it) {
       const auto v = as_whole(d);

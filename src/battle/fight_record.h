@@ -14,7 +14,9 @@ namespace wuxin {
 
 // One fight as it was played, enough to play it again: where it started from (both sides'
 // figures and mind-states, the enemy's countdown, who attacked), every draw of its dice, and
-// every action of the player with its game time since the start. Draws rather than the
+// every action of the player with its game time since the start, and the battle speed it was
+// played at: the times are those of the game's clock, under which the fight's own clock ran
+// that many times as fast. Draws rather than the
 // engine's state: other parts of the game share the dice, and what they draw during a fight
 // is none of the fight's business.
 struct FightRecord {
@@ -31,6 +33,7 @@ struct FightRecord {
   QString start_by;            // "player" or "enemy"
   std::int64_t enemy_pro = 0;  // the enemy's countdown: frozen enemies contest differently
   bool wait_enemy_use_buff = false;
+  std::int64_t speed = 1;
   Json player = Json::object();  // PlayerInfo's record at the start
   Json enemy = Json::object();   // the enemy's figures as the fight set them up
   std::vector<std::int64_t> draws;

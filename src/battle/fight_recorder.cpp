@@ -14,6 +14,9 @@ FightRecorder::~FightRecorder() = default;
 void FightRecorder::begin(BattleCore& core) {
   start_ = clock_.now();
   record_ = FightRecord{};
+  // The times are the game's, the fight's clock paced at this speed over them: played again
+  // at the same speed, every action falls between the same two timer steps as it did.
+  record_.speed = clock_.speed();
   record_.enemy_name = fight_.enemy_current->event_name;
   record_.enemy_pic = fight_.enemy_current->event_pic;
   record_.enemy_pro = fight_.enemy_current->event_pro;

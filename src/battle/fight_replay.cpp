@@ -46,7 +46,10 @@ class ReplayEnemy final : public EnemyBase {
 }  // namespace
 
 FightReplay::FightReplay(const FightRecord& record, Clock& clock, const WorldContext& ctx)
-    : record_(record), clock_(clock), dice_(record.draws, record.reals) {
+    : record_(record),
+      clock_(clock),
+      pace_(clock, static_cast<int>(record.speed)),
+      dice_(record.draws, record.reals) {
   fight_ = std::make_unique<FightInfo>();
   fight_->is_replay = true;
   player_ = std::make_unique<PlayerInfo>(ctx.records, dice_, *fight_, ctx.global);
@@ -58,7 +61,7 @@ FightReplay::FightReplay(const FightRecord& record, Clock& clock, const WorldCon
 
 BattleCore& FightReplay::build_core() {
   if (core_) return *core_;
-  core_ = std::make_unique<BattleCore>(clock_, dice_, *fight_, *player_);
+  core_ = std::make_unique<BattleCore>(pace_, dice_, *fight_, *player_);
   QObject::connect(fight_.get(), &FightInfo::player_win, core_.get(), [this] {
     winner_ = QStringLiteral("player");
     on_end();
@@ -87,7 +90,13 @@ void FightReplay::start() {
   core_->start();
 }
 
+void FightReplay::retire() {
+  core_.reset();
+  next_step_ = record_.steps.size();
+}
+
 void FightReplay::advance(Micros d) {
+  if (!core_) return;
   const Micros until = clock_.now() + d;
   while (next_step_ < record_.steps.size() && start_ + record_.steps[next_step_].at <= until) {
     const FightRecord::Step& step = record_.steps[next_step_++];
@@ -118,7 +127,7 @@ void FightReplay::advance(Micros d) {
 void FightReplay::run_to_end(Micros limit) {
   const Micros stop = clock_.now() + limit;
   const Micros frame = millis(50);
-  while (clock_.now() < stop && (!ended_ || next_step_ < record_.steps.size()))
+  while (core_ && clock_.now() < stop && (!ended_ || next_step_ < record_.steps.size()))
     advance(std::min(frame, stop - clock_.now()));
 }
 

@@ -20,8 +20,10 @@ class PlayerInfo;
 // recorded times, each after everything the clock had due by then, as in the live fight.
 class FightReplay {
  public:
-  // clock: the replay's own, or the game's in a headless run. ctx lends the services the
-  // sides are built with; nothing is read from or written to them.
+  // clock: the replay's own, or the game's in a headless run; never a paced one. The fight
+  // runs on a view of it paced at the recorded speed, as the live fight ran on the game's
+  // clock. ctx lends the services the sides are built with; nothing is read from or written
+  // to them.
   FightReplay(const FightRecord& record, Clock& clock, const WorldContext& ctx);
   ~FightReplay();
 
@@ -31,6 +33,9 @@ class FightReplay {
   BattleCore& core() { return *core_; }
   FightInfo& fight() { return *fight_; }
   PlayerInfo& player() { return *player_; }
+  EnemyBase& enemy() { return *enemy_; }
+  // The clock the fight's timers run on, for whatever shows the fight.
+  Clock& pace() { return pace_; }
   const FightRecord& record() const { return record_; }
   // Builds the core if it is not yet, and starts the fight.
   void start();
@@ -38,6 +43,8 @@ class FightReplay {
   void advance(Micros d);
   // Runs until the fight has ended and every action has been done, at most `limit` long.
   void run_to_end(Micros limit);
+  // The rules go for good; the fight's state stays for whatever still shows it.
+  void retire();
 
   bool is_replay() const { return true; }
   // The replay has left the recorded fight: a draw not as recorded before the end, or an end
@@ -50,6 +57,7 @@ class FightReplay {
 
   FightRecord record_;
   Clock& clock_;
+  Clock pace_;  // outlives the core's timers
   PlaybackRandom dice_;
   std::unique_ptr<FightInfo> fight_;
   std::unique_ptr<PlayerInfo> player_;

@@ -1,8 +1,9 @@
 // What is tested: the battle speed changes only the pace of a fight. The same fights as the
 // golden transcripts (a win against 小工, a loss to 小工, giving up against 陈肥己, greed
 // against greed) run at 1x and at 3x, the player thinking three times as fast at 3x.
-// Expected end state: the same lines in the same order with the same figures, and a fight at
-// 3x over in a third of the game time, within a frame.
+// Expected end state: the same lines in the same order with the same figures, a fight at 3x
+// over in a third of the game time, within a frame, and each fight's record, kept with its
+// speed, replayed to the same lines.
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -71,6 +72,8 @@ TEST(BattleSpeed, AFightAtThreeTimesTellsTheSameEventsInAThirdOfTheGameTime) {
               << static_cast<double>(fast.fight_length) / 1e6 << " s at 3x, ratio " << ratio
               << "\n";
     EXPECT_LE(std::abs(3 * fast.fight_length - normal.fight_length), 3 * seconds(1.0 / 60));
+    EXPECT_EQ(fast.game->fight_records().fights().back().speed, 3);
+    fast.expect_replays_match();
   }
 }
 

@@ -57,6 +57,33 @@ TEST(FightRecords, KeepTheLastFiftyFightsAcrossARestartWithIdsCountingOn) {
   EXPECT_EQ(records.add(a_fight(QStringLiteral("又"))), 53);
 }
 
+TEST(FightRecords, AFightsSpeedAndTheResultSetLaterAreReadBackAfterARestart) {
+  TempDir dir;
+  const Json result = {{"won", true}, {"add_exp", 12}, {"levels", {3, 4}}, {"hp", 9}};
+  std::int64_t id = 0;
+  {
+    RecordStore store(dir.path(), pass);
+    FightRecords records(store);
+    FightRecord fight = a_fight(QStringLiteral("小工"));
+    fight.speed = 3;
+    records.add(a_fight(QStringLiteral("前")));
+    id = records.add(fight);
+    records.set_result(id, result);
+    records.set_result(99, Json{{"won", false}});  // no such fight: nothing changes
+    store.flush();
+  }
+  RecordStore store(dir.path(), pass);
+  FightRecords records(store);
+  records.load();
+  ASSERT_EQ(records.fights().size(), 2u);
+  const FightRecord* back = records.find(id);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->speed, 3);
+  EXPECT_EQ(back->result, result);
+  EXPECT_EQ(records.fights().front().result, Json::object());
+  EXPECT_EQ(records.fights().front().speed, 1);
+}
+
 TEST(FightRecords, ReadBackTolerantlyAndDropOnlyTheEntriesThatCannotBeReplayed) {
   TempDir dir;
   RecordStore store(dir.path(), pass);
@@ -69,15 +96,25 @@ TEST(FightRecords, ReadBackTolerantlyAndDropOnlyTheEntriesThatCannotBeReplayed) 
   odd_step["steps"] = Json::array({Json::array({"fly", 0, 0})});
   Json no_player = a_fight(QStringLiteral("空")).to_json();
   no_player.erase("player_info");
+  Json older = a_fight(QStringLiteral("旧")).to_json();  // from before speeds were kept
+  older.erase("speed");
+  older["id"] = 8;
+  Json too_fast = a_fight(QStringLiteral("快")).to_json();
+  too_fast["speed"] = 4;  // no pace the game plays at
+  Json still = a_fight(QStringLiteral("停")).to_json();
+  still["speed"] = 0;
   store.write(FightRecords::file_name,
-              Json{{"last_id", 9}, {"fights", {good, gap, odd_step, no_player, 5}}});
+              Json{{"last_id", 9},
+                   {"fights", {good, gap, odd_step, no_player, 5, older, too_fast, still}}});
   store.flush();
   FightRecords records(store);
   records.load();
-  ASSERT_EQ(records.fights().size(), 1u);
+  ASSERT_EQ(records.fights().size(), 2u);
   FightRecord want = a_fight(QStringLiteral("小工"));
   want.id = 7;
   EXPECT_EQ(records.fights()[0], want);
+  EXPECT_EQ(records.fights()[1].enemy_name, QStringLiteral("旧"));
+  EXPECT_EQ(records.fights()[1].speed, 1);
   EXPECT_EQ(records.add(a_fight(QStringLiteral("下"))), 10);
 }
 
@@ -90,9 +127,12 @@ TEST(FightRecords, ADamagedFileIsSetAsideAndTheListStartsEmpty) {
   }
   const auto path = dir.path() / FightRecords::file_name;
   {
+    // Flipped, not overwritten: the sealed bytes differ at every write, and may hold any value.
     std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekg(-3, std::ios::end);
+    const char c = static_cast<char>(f.get());
     f.seekp(-3, std::ios::end);
-    f.put('\x5a');
+    f.put(static_cast<char>(c ^ 0x5a));
   }
   RecordStore store(dir.path(), pass);
   std::string kept_as;
