@@ -1,6 +1,7 @@
 #include "world/log_game.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <system_error>
 
@@ -81,12 +82,26 @@ std::string entry_fragment(std::int64_t number, const LogEntry& e) {
   append_json_string(out, e.real_time);
   out += ",\"game_time\":";
   append_json_string(out, e.game_time);
+  if (e.fight) {
+    out += ",\"fight\":";
+    out += std::to_string(*e.fight);
+  }
   out.push_back('}');
   return out;
 }
 
 QString utf8(std::string_view v) {
   return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+}
+
+// A record id as any JSON number holding a whole value; anything else names no record.
+std::optional<std::int64_t> fight_id(simdjson::dom::element v) {
+  std::int64_t i = 0;
+  if (v.get(i) == simdjson::SUCCESS) return i;
+  double d = 0;
+  if (v.get(d) == simdjson::SUCCESS && std::trunc(d) == d && std::abs(d) <= 9.0e15)
+    return static_cast<std::int64_t>(d);
+  return std::nullopt;
 }
 
 // The log can hold many thousands of entries, so it is read with a fast parser straight into
@@ -109,6 +124,10 @@ simdjson::error_code parse_log(const std::string& text, std::map<std::int64_t, L
     LogEntry e;
     std::string_view real_time;
     for (const auto f : obj) {
+      if (f.key == "fight") {
+        e.fight = fight_id(f.value);
+        continue;
+      }
       std::string_view v;
       if (f.value.get(v) != simdjson::SUCCESS) continue;
       if (f.key == "log_main")
@@ -170,11 +189,12 @@ bool LogGame::load_log() {
   return read.status != ReadStatus::missing;
 }
 
-void LogGame::add_log(const QString& log_main, const QString& log_type, const QString& log_tier) {
+void LogGame::add_log(const QString& log_main, const QString& log_type, const QString& log_tier,
+                      std::optional<std::int64_t> fight) {
   ensure_loaded();
   const QString now = stamp(now_());
   const std::int64_t number = logNum_++;
-  const LogEntry& e = all_log_[number] = LogEntry{log_main, log_type, log_tier, now, now};
+  const LogEntry& e = all_log_[number] = LogEntry{log_main, log_type, log_tier, now, now, fight};
   append_fragment(number, e);
   save_log();
 }

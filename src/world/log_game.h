@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QDateTime>
@@ -15,10 +16,11 @@ class RecordStore;
 
 struct LogEntry {
   QString log_main;
-  QString log_type;   // "系统", "入景", "发现", "查看", "基本", "设置"
-  QString log_tier;   // "T1" to "T9"
-  QString real_time;  // "yyyy-MM-dd HH:mm:ss", local time
-  QString game_time;  // the same stamp
+  QString log_type;                   // "系统", "入景", "发现", "查看", "基本", "设置"
+  QString log_tier;                   // "T1" to "T9"
+  QString real_time;                  // "yyyy-MM-dd HH:mm:ss", local time
+  QString game_time;                  // the same stamp
+  std::optional<std::int64_t> fight;  // the fight record of a fight's entry, for its replay
   friend bool operator==(const LogEntry&, const LogEntry&) = default;
 };
 
@@ -34,7 +36,8 @@ class LogGame {
   explicit LogGame(RecordStore& store, Now now = {});
   ~LogGame();
 
-  void add_log(const QString& log_main, const QString& log_type, const QString& log_tier);
+  void add_log(const QString& log_main, const QString& log_type, const QString& log_tier,
+               std::optional<std::int64_t> fight = std::nullopt);
   // Reads GameLog.sav. A damaged file is set aside and counts as an empty log. True if the
   // file exists.
   bool load_log();

@@ -84,6 +84,36 @@ TEST_F(LogFixture, ReadsTextKeysGapsAndAKeyWrittenTwice) {
   EXPECT_EQ(read.value.at("6").at("log_main"), "b");
 }
 
+// A fight's entry names the record of the fight; entries of older builds have none, and a key
+// that is no whole number names none either.
+TEST_F(LogFixture, AFightsEntryNamesItsRecordAcrossARestartAndOlderEntriesReadWithout) {
+  write_raw_log(
+      R"({"0":{"log_main":"old","log_type":"基本","log_tier":"T1","real_time":"x","game_time":"x"},)"
+      R"("1":{"log_main":"real","fight":4.0},"2":{"log_main":"text","fight":"4"},)"
+      R"("3":{"log_main":"part","fight":4.5},"4":{"log_main":"twice","fight":1,"fight":2}})");
+  {
+    auto log = make_log();
+    log.add_log("战斗胜利 —— 小工", "基本", "T5", 7);
+    log.add_log("游戏继续.", "系统", "T9");
+    ASSERT_TRUE(store->flush());
+    const RecordRead read = store->read(LogGame::file_name);
+    ASSERT_TRUE(read.found());
+    EXPECT_EQ(read.value.at("5").at("fight"), 7);
+    EXPECT_FALSE(read.value.at("6").contains("fight"));
+  }
+  restart();
+  auto log = make_log();
+  log.load_log();
+  const std::pair<std::int64_t, std::optional<std::int64_t>> want[] = {
+      {0, std::nullopt}, {1, 4}, {2, std::nullopt}, {3, std::nullopt}, {4, 2}, {5, 7},
+      {6, std::nullopt}};
+  for (const auto& [number, fight] : want) {
+    ASSERT_NE(log.entry(number), nullptr) << number;
+    EXPECT_EQ(log.entry(number)->fight, fight) << number;
+  }
+  EXPECT_EQ(log.entry(5)->log_main, "战斗胜利 —— 小工");
+}
+
 // An authentic log can still carry numbers no build of the game wrote: the largest 64-bit
 // number once overflowed the next entry's number.
 TEST_F(LogFixture, EntryNumbersPastWhatTheLogCanCountAreLeftOut) {
