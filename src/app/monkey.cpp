@@ -269,7 +269,11 @@ void Monkey::check(bool on_screen, bool with_records) {
     for (QQuickItem* box : item_probe::named(window_, QStringLiteral("dialogue_box")))
       talking = talking || item_probe::shown(*box);
   if (!on_screen) return;
-  const bool busy = fighting || talking;
+  // A fight's replay lies over the bar as long as it is watched.
+  bool watching = false;
+  for (QQuickItem* r : item_probe::named(window_, QStringLiteral("fight_replay")))
+    watching = watching || item_probe::shown(*r);
+  const bool busy = fighting || talking || watching;
   if (was_busy_ && !busy) bar_due_ = now + bar_patience;
   if (busy) bar_due_ = -1;
   was_busy_ = busy;

@@ -3,10 +3,11 @@ import QtQuick
 // The battle screen (a BattleScreen): the enemy's face-down hand and its picture with its
 // gauges along the top, both held rows, the initiative panel, the player's gauges and fan
 // along the bottom, the draw and discard piles beside the buttons, and over them the reveal,
-// the messages, the discard panel, the pile lists, the legend and the result panel.
+// the messages, the discard panel, the pile lists, the legend and the result panel. A replay
+// shows the same, with its seal and the button that ends it in place of the player's buttons.
 Item {
     id: root
-    objectName: "battle_screen"
+    objectName: presenter.replaying ? "fight_replay" : "battle_screen"
     property QtObject presenter
     readonly property QtObject fan: presenter.player_fan
     readonly property QtObject enemyGauges: presenter.enemy_gauges
@@ -178,6 +179,40 @@ Item {
         text: button.text
         pixelSize: 46
         onClicked: button.on_self_preed()
+    }
+    SealButton {
+        objectName: "replay_close"
+        x: 950; y: 1432
+        z: 6
+        width: 110; height: 266
+        visible: root.presenter.replaying && !root.presenter.result.shown
+        fill: Theme.inkWarm
+        border.color: Theme.gold
+        ink: Theme.gold
+        text: root.presenter.replay_close_text
+        pixelSize: 46
+        onClicked: root.presenter.close_replay()
+    }
+    // The replay's seal, under the enemy's picture.
+    Rectangle {
+        objectName: "replay_seal"
+        visible: root.presenter.replaying
+        x: 40; y: 720
+        width: 190; height: 96
+        radius: 12
+        color: "transparent"
+        border.color: Theme.cinnabar
+        border.width: 5
+        rotation: -6
+        Text {
+            anchors.centerIn: parent
+            text: root.presenter.replay_text
+            color: Theme.cinnabar
+            font.family: Theme.serif
+            font.bold: true
+            font.pixelSize: 58
+            font.letterSpacing: 10
+        }
     }
     SealButton {
         objectName: "legend_button"

@@ -23,7 +23,7 @@ Item {
 
     // A sheet of ink paper under what the panel lists, once the title has moved up.
     Rectangle {
-        visible: panel.titleUp
+        visible: panel.presenter.sheet_shown
         x: 50; y: 500
         // A loss has only its question to show.
         width: parent.width - 100; height: panel.presenter.won ? 1300 : 760
@@ -121,6 +121,16 @@ Item {
                     spacing: 110
                     Item {
                         width: 260 * 1.35; height: 380 * 1.35
+                        // In a replay, the card that was chosen.
+                        Rectangle {
+                            visible: item.chosen
+                            anchors.fill: parent
+                            anchors.margins: -14
+                            radius: 24
+                            color: "transparent"
+                            border.color: Theme.gold
+                            border.width: 8
+                        }
                         CardMain {
                             anchors.centerIn: parent
                             scale: 1.35
@@ -130,6 +140,7 @@ Item {
                     SealButton {
                         objectName: item.button_name
                         anchors.horizontalCenter: parent.horizontalCenter
+                        visible: panel.presenter.can_choose
                         width: 280; height: 110
                         pixelSize: 50
                         text: panel.presenter.choose_text

@@ -121,6 +121,23 @@ Item {
         presenter: root.presenter.cover
     }
 
+    // A fight's replay, over the whole scene; the scene beneath takes no press meanwhile.
+    Item {
+        objectName: "replay_slot"
+        z: root.presenter.replay_z
+        anchors.fill: parent
+        visible: !!root.presenter.replay
+        MouseArea { anchors.fill: parent }
+        Loader {
+            id: replaySlot
+            anchors.fill: parent
+            Connections {
+                target: root.presenter
+                function onReplay_changed() { root.presenter.replay ? replaySlot.setSource("BattleScreen.qml", { presenter: root.presenter.replay }) : replaySlot.setSource("") }
+            }
+        }
+    }
+
     Loader {
         id: dialogueSlot
         objectName: "dialogue_slot"

@@ -4,6 +4,7 @@
 #include "battle/fight_info.h"
 #include "battle/fight_recorder.h"
 #include "battle/fight_records.h"
+#include "battle/fight_replay.h"
 #include "battle/player_info.h"
 #include "game/game.h"
 #include "game/play_stats_hooks.h"
@@ -22,28 +23,106 @@
 #include "screens/battle/result_panel.h"
 #include "screens/battle/reveal_panel.h"
 #include "screens/battle/surrender_button.h"
+#include "world/events/enemy_base.h"
 #include "world/global.h"
+#include "world/log_game.h"
 
 namespace wuxin {
 
 BattleScreen::BattleScreen(Game& game, SceneRouter& router, QObject* parent)
     : QObject(parent),
       game_(game),
-      router_(router),
-      pace_(game.clock(), static_cast<int>(game.global().battle_speed)),
+      router_(&router),
+      speed_(static_cast<int>(game.global().battle_speed)),
+      pace_(game.clock(), speed_),
+      clock_(&pace_),
+      fight_(&game.fight_info()),
       views_(pace_) {
   FightInfo& fight = game.fight_info();
-  Clock& clock = pace_;
   enemy_name_ = fight.enemy_current->event_name;
   enemy_pic_ = fight.enemy_current->event_pic;
   // Every fight is written down for the log's replays; the recorder draws what the game's dice
-  // would have drawn anyway.
-  recorder_ = std::make_unique<FightRecorder>(clock, game.random(), fight, game.player_info());
-  recorder_->on_done = [this](const FightRecord& r) { game_.fight_records().add(r); };
-  core_ = std::make_unique<BattleCore>(clock, recorder_->dice(), fight, game.player_info());
+  // would have drawn anyway. Its entry in the log names the record it was kept as.
+  recorder_ = std::make_unique<FightRecorder>(pace_, game.random(), fight, game.player_info());
+  recorder_->on_done = [this](const FightRecord& r) {
+    record_id_ = game_.fight_records().add(r);
+    game_.log_game().add_log(fight_log_text(r.enemy_name, r.winner == u"player"),
+                             QStringLiteral("基本"), QStringLiteral("T5"), record_id_);
+  };
+  core_ = std::make_unique<BattleCore>(pace_, recorder_->dice(), fight, game.player_info());
   BattleCore& core = *core_;
+  rules_ = &core;
   recorder_->begin(core);
+  build(core, game.player_info(), fight.enemy_current->hasSkill, [this, &game, &fight] {
+    return std::make_unique<ResultPanel>(
+        ResultPanel::Services{fight, game.player_info(), game.global(), game.random(),
+                              game.fight_purse(), game.ad(), pace_,
+                              [this] {
+                                // The fight is gone before the game scene that replaces it starts.
+                                leave();
+                                router_->show_scene();
+                              },
+                              [this](const ResultFigures& figures) {
+                                if (record_id_ > 0)
+                                  game_.fight_records().set_result(record_id_, figures.to_json());
+                              }});
+  });
+  // Whatever replaces this screen, the fight stops with it.
+  connect(router_, &SceneRouter::current_changed, this, &BattleScreen::leave);
 
+  set_music_state();
+  play_time_ = count_play_time(game);
+  core.start();
+  recorder_->started();
+}
+
+BattleScreen::BattleScreen(Game& game, const FightRecord& record, std::function<void()> close,
+                           QObject* parent)
+    : QObject(parent),
+      game_(game),
+      enemy_name_(record.enemy_name),
+      enemy_pic_(record.enemy_pic),
+      speed_(static_cast<int>(game.global().battle_speed)),
+      replay_(std::make_unique<FightReplay>(record, replay_clock_, game.global().context())),
+      clock_(&replay_->pace()),
+      fight_(&replay_->fight()),
+      views_(replay_->pace()),
+      close_(std::move(close)) {
+  BattleCore& core = replay_->build_core();
+  rules_ = &core;
+  const auto recorded = ResultFigures::from_json(record.result);
+  build(core, replay_->player(), replay_->enemy().hasSkill, [this, recorded] {
+    return std::make_unique<ResultPanel>(*fight_, *clock_, recorded, [this] { close_replay(); });
+  });
+  player_fan_->make_read_only();
+  end_turn_->make_read_only();
+  surrender_->make_read_only();
+  discard_->make_read_only();
+  // A replay that does not end as the fight did is a fault of the game, never of the player.
+  const auto check = [this] {
+    if (replay_ && !replay_->ended_as_recorded())
+      qWarning("the replay of fight %lld ended otherwise than the fight",
+               static_cast<long long>(replay_->record().id));
+  };
+  connect(fight_, &FightInfo::player_win, this, check);
+  connect(fight_, &FightInfo::player_lose, this, check);
+
+  // The replay's clock follows the game's, its fight at the speed chosen now: the fight's own
+  // clock runs at the recorded speed over the replay's.
+  replay_from_ = game.clock().now();
+  replay_frames_ = game.clock().on_frame([this] {
+    if (!replay_) return;
+    const Micros played = game_.clock().now() - replay_from_;
+    const Micros due = played * speed_ / replay_->record().speed;
+    if (due > replay_clock_.now()) replay_->advance(due - replay_clock_.now());
+  });
+  replay_->start();
+}
+
+void BattleScreen::build(BattleCore& core, PlayerInfo& player, const SkillLevels& enemy_skills,
+                         const std::function<std::unique_ptr<ResultPanel>()>& make_result) {
+  FightInfo& fight = *fight_;
+  Clock& clock = *clock_;
   // The hands and rows first: the gauges' set-up draws the first hands into them.
   enemy_fan_ = std::make_unique<EnemyFan>(core, views_);
   player_fan_ = std::make_unique<PlayerFan>(core, views_);
@@ -57,35 +136,32 @@ BattleScreen::BattleScreen(Game& game, SceneRouter& router, QObject* parent)
   initiative_ = std::make_unique<InitiativePanel>(core, fight, clock);
   enemy_gauges_ = std::make_unique<GaugePanel>(core, fight, Side::enemy, clock);
   player_gauges_ = std::make_unique<GaugePanel>(core, fight, Side::player, clock);
-  message_ = std::make_unique<AniInfoLebel>(fight, game.signal_bus(), clock);
-  result_ = std::make_unique<ResultPanel>(
-      ResultPanel::Services{fight, game.player_info(), game.global(), game.random(),
-                            game.fight_purse(), game.ad(), clock, [this] {
-                              // The fight is gone before the game scene that replaces it starts.
-                              leave();
-                              router_.show_scene();
-                            }});
-  legend_ =
-      std::make_unique<MindStateLegend>(game.player_info().hasSkill, fight.enemy_current->hasSkill);
+  message_ =
+      std::make_unique<AniInfoLebel>(fight, replaying() ? quiet_bus_ : game_.signal_bus(), clock);
+  result_ = make_result();
+  legend_ = std::make_unique<MindStateLegend>(player.hasSkill, enemy_skills);
   connect(legend_.get(), &MindStateLegend::legend_changed, this, &BattleScreen::layers_changed);
 
   connect(&fight, &FightInfo::change_round, this, &BattleScreen::turn_changed);
   // A repeated contest starts while the side that ended its turn is still the current one.
   connect(&core, &BattleCore::initiative_changed, this, [this] {
-    const bool contest = core_ && core_->contest_running();
+    const bool contest = rules_ && rules_->contest_running();
     if (contest == contest_shown_) return;
     contest_shown_ = contest;
     emit turn_changed();
   });
   connect(&fight, &FightInfo::player_win, this, &BattleScreen::turn_changed);
   connect(&fight, &FightInfo::player_lose, this, &BattleScreen::turn_changed);
-  // Whatever replaces this screen, the fight stops with it.
-  connect(&router_, &SceneRouter::current_changed, this, &BattleScreen::leave);
+}
 
-  set_music_state();
-  play_time_ = count_play_time(game);
-  core.start();
-  recorder_->started();
+QString BattleScreen::fight_log_text(const QString& enemy, bool won) {
+  return (won ? QStringLiteral("战斗胜利 —— %1") : QStringLiteral("战斗失败 —— %1")).arg(enemy);
+}
+
+void BattleScreen::close_replay() {
+  if (!replaying() || left_) return;
+  leave();
+  if (close_) close_();
 }
 
 BattleScreen::~BattleScreen() { leave(); }
@@ -102,8 +178,9 @@ void BattleScreen::leave() {
   if (left_) return;
   left_ = true;
   play_time_.reset();
-  disconnect(&game_.fight_info(), nullptr, this, nullptr);
-  disconnect(&router_, nullptr, this, nullptr);
+  replay_frames_.reset();
+  disconnect(fight_, nullptr, this, nullptr);
+  if (router_) disconnect(router_, nullptr, this, nullptr);
   result_->retire();
   piles_->retire_core();
   message_->retire();
@@ -118,23 +195,26 @@ void BattleScreen::leave() {
   enemy_row_->retire_core();
   player_fan_->retire_core();
   enemy_fan_->retire_core();
+  rules_ = nullptr;
   core_.reset();
   recorder_.reset();
+  // The replay's core goes with it; its fight state stays for the views until they go.
+  if (replay_) replay_->retire();
   emit turn_changed();
 }
 
 QString BattleScreen::turn_text() const {
-  if (!core_ || core_->is_over()) return {};
-  if (core_->contest_running()) return QStringLiteral("先手比拼");
-  const QString& side = game_.fight_info().round_current;
+  if (!rules_ || rules_->is_over()) return {};
+  if (rules_->contest_running()) return QStringLiteral("先手比拼");
+  const QString& side = fight_->round_current;
   if (side == u"player") return QStringLiteral("我方回合");
   if (side == u"enemy") return QStringLiteral("敌方回合");
   return QStringLiteral("先手比拼");
 }
 
 bool BattleScreen::player_turn() const {
-  return core_ && !core_->is_over() && !core_->contest_running() &&
-         game_.fight_info().round_current == u"player";
+  return rules_ && !rules_->is_over() && !rules_->contest_running() &&
+         fight_->round_current == u"player";
 }
 
 bool BattleScreen::hands_on_top() const { return !legend_->shown(); }

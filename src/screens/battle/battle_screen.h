@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include <QObject>
 #include <QString>
 
 #include "foundation/clock.h"
+#include "foundation/json_record.h"
 #include "screens/battle/card_views.h"
+#include "world/signal_bus.h"
 
 namespace wuxin {
 
@@ -16,17 +20,23 @@ class BattlePiles;
 class DiscardPanel;
 class EndTurnButton;
 class EnemyFan;
+class FightInfo;
 class FightRecorder;
+class FightReplay;
 class Game;
 class GaugePanel;
 class HoldCardBc;
 class InitiativePanel;
 class MindStateLegend;
 class PlayerFan;
+class PlayerInfo;
+class Random;
+struct SkillLevels;
 class ResultPanel;
 class RevealPanel;
 class SceneRouter;
 class SurrenderButton;
+struct FightRecord;
 
 // The battle screen (fight_main): one fight against FightInfo's current enemy, from the
 // moment it is built to the result panel that leaves it. It owns the fight's rules
@@ -37,9 +47,18 @@ class SurrenderButton;
 // The whole screen, rules and presenters alike, runs on a clock paced at the battle speed
 // the player chose (read once, when the fight starts); the views divide their animations'
 // durations by `speed`. The rules see the same events in the same order at every speed.
+//
+// The same screen plays a kept fight again from its record, read-only: the fight, its sides
+// and its dice are the replay's own, the recorded actions are done at their recorded times,
+// the player's controls do nothing, and it ends on the result panel showing the recorded
+// figures. It pays nothing, writes nothing and leaves the game's fight, player, dice and music
+// alone.
 class BattleScreen : public QObject {
   Q_OBJECT
   Q_PROPERTY(int speed READ speed CONSTANT)
+  Q_PROPERTY(bool replaying READ replaying CONSTANT)
+  Q_PROPERTY(QString replay_text READ replay_text CONSTANT)
+  Q_PROPERTY(QString replay_close_text READ replay_close_text CONSTANT)
   Q_PROPERTY(QString enemy_name READ enemy_name CONSTANT)
   Q_PROPERTY(QString enemy_pic READ enemy_pic CONSTANT)
   Q_PROPERTY(QString turn_text READ turn_text NOTIFY turn_changed)
@@ -65,11 +84,22 @@ class BattleScreen : public QObject {
 
   // FightInfo's enemy_current and start_by must be set. The fight starts at once.
   BattleScreen(Game& game, SceneRouter& router, QObject* parent = nullptr);
+  // The replay of a kept fight, at the battle speed the player has chosen now. close is called
+  // when the player closes it.
+  BattleScreen(Game& game, const FightRecord& record, std::function<void()> close,
+               QObject* parent = nullptr);
   ~BattleScreen() override;
 
-  int speed() const { return pace_.speed(); }
+  int speed() const { return speed_; }
+  bool replaying() const { return static_cast<bool>(replay_); }
+  QString replay_text() const { return replaying() ? QStringLiteral("回放") : QString(); }
+  QString replay_close_text() const { return QStringLiteral("退\n出\n回\n放"); }
+  // The log's entry of a fight.
+  static QString fight_log_text(const QString& enemy, bool won);
   // The clock every timer of the fight runs on.
-  Clock& pace() { return pace_; }
+  Clock& pace() { return *clock_; }
+  // The replay, while it plays; null for a live fight.
+  FightReplay* replay() const { return replay_.get(); }
   QString enemy_name() const { return enemy_name_; }
   QString enemy_pic() const { return enemy_pic_; }
   QString turn_text() const;
@@ -78,7 +108,8 @@ class BattleScreen : public QObject {
   bool has_left() const { return left_; }
 
   // For tests and the other presenters; the core is gone once the screen is left.
-  BattleCore* core() const { return core_.get(); }
+  BattleCore* core() const { return rules_; }
+  FightInfo& fight() const { return *fight_; }
   PlayerFan& player_fan() const { return *player_fan_; }
   EnemyFan& enemy_fan() const { return *enemy_fan_; }
   EndTurnButton& end_turn() const { return *end_turn_; }
@@ -94,6 +125,11 @@ class BattleScreen : public QObject {
   ResultPanel& result() const { return *result_; }
   MindStateLegend& legend() const { return *legend_; }
   BattlePiles& piles() const { return *piles_; }
+
+  // Stops a replay and calls its close; nothing for a live fight.
+  Q_INVOKABLE void close_replay();
+  // The screen is going: nothing of the fight runs any more.
+  void retire() { leave(); }
 
  signals:
   void turn_changed();
@@ -115,18 +151,28 @@ class BattleScreen : public QObject {
   QObject* result_object() const;
   QObject* legend_object() const;
   QObject* piles_object() const;
+  // The presenters of every part, on the core and the fight's state; the core has not started.
+  void build(BattleCore& core, PlayerInfo& player, const SkillLevels& enemy_skills,
+             const std::function<std::unique_ptr<ResultPanel>()>& make_result);
   // Stops the fight: no presenter listens or runs a timer any more, the rules are gone.
   void leave();
   void set_music_state();
 
   Game& game_;
-  SceneRouter& router_;
+  SceneRouter* router_ = nullptr;  // the live fight's
   QString enemy_name_;
   QString enemy_pic_;
-  Clock pace_;  // outlives every timer of the fight
+  int speed_ = 1;
+  Clock pace_;          // the live fight's: the game's clock at the battle speed
+  Clock replay_clock_;  // a replay's own, moved on with the game's at its pace
+  std::unique_ptr<FightReplay> replay_;
+  Clock* clock_ = nullptr;  // outlives every timer of the fight
+  FightInfo* fight_ = nullptr;
+  SignalBus quiet_bus_;  // a replay hears no notice of the game
   CardViews views_;
   std::unique_ptr<FightRecorder> recorder_;  // before core_: the core draws through it
-  std::unique_ptr<BattleCore> core_;
+  std::unique_ptr<BattleCore> core_;         // the live fight's
+  BattleCore* rules_ = nullptr;  // the live core or the replay's, until the screen is left
   std::unique_ptr<PlayerFan> player_fan_;
   std::unique_ptr<EnemyFan> enemy_fan_;
   std::unique_ptr<HoldCardBc> player_row_;
@@ -143,6 +189,10 @@ class BattleScreen : public QObject {
   std::unique_ptr<MindStateLegend> legend_;
   std::unique_ptr<BattlePiles> piles_;
   FrameSubscription play_time_;
+  FrameSubscription replay_frames_;
+  Micros replay_from_ = 0;  // the game's time when the replay started
+  std::function<void()> close_;
+  std::int64_t record_id_ = 0;  // the live fight's record, once kept
   bool contest_shown_ = false;
   bool left_ = false;
 };

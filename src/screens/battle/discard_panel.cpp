@@ -58,13 +58,15 @@ void DiscardPanel::refresh() {
 }
 
 void DiscardPanel::bu_pressed_by(int index) {
-  if (!core_ || !shown_ || index < 0 || static_cast<std::size_t>(index) >= entries_.size()) return;
+  if (read_only_ || !core_ || !shown_ || index < 0 ||
+      static_cast<std::size_t>(index) >= entries_.size())
+    return;
   if (!entries_[static_cast<std::size_t>(index)]->button_shown()) return;
   core_->discard_toggle(static_cast<std::size_t>(index));
 }
 
 void DiscardPanel::hide_button_pressed() {
-  if (core_ && confirm_enabled_) core_->discard_confirm();
+  if (!read_only_ && core_ && confirm_enabled_) core_->discard_confirm();
 }
 
 }  // namespace wuxin

@@ -58,6 +58,9 @@ class DiscardPanel : public QObject {
   DiscardPanel(BattleCore& core, CardViews& views, QObject* parent = nullptr);
   ~DiscardPanel() override;
   void retire_core();
+  // A replay's: it shows the choices as they are made, its buttons do nothing.
+  void make_read_only() { read_only_ = true; }
+  bool read_only() const { return read_only_; }
 
   bool shown() const { return shown_; }
   const QString& text() const { return text_; }
@@ -79,6 +82,7 @@ class DiscardPanel : public QObject {
 
   BattleCore* core_;
   CardViews& views_;
+  bool read_only_ = false;
   bool shown_ = false;
   QString text_;
   bool confirm_enabled_ = false;

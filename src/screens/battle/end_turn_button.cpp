@@ -15,10 +15,15 @@ void EndTurnButton::retire_core() {
   core_ = nullptr;
 }
 
+void EndTurnButton::make_read_only() {
+  read_only_ = true;
+  refresh();
+}
+
 void EndTurnButton::refresh() {
   if (!core_) return;
-  shown_ = core_->end_turn_shown();
-  enabled_ = core_->end_turn_enabled();
+  shown_ = !read_only_ && core_->end_turn_shown();
+  enabled_ = shown_ && core_->end_turn_enabled();
   // After the fight the caption stays as the last turn left it.
   if (!core_->is_over()) text_ = fight_.round_current == u"player" ? end_text : enemy_text;
   emit button_changed();

@@ -21,6 +21,8 @@ class EndTurnButton : public QObject {
 
   EndTurnButton(BattleCore& core, FightInfo& fight, QObject* parent = nullptr);
   void retire_core();
+  // A replay's: never shown.
+  void make_read_only();
 
   bool shown() const { return shown_; }
   bool enabled() const { return enabled_; }
@@ -37,6 +39,7 @@ class EndTurnButton : public QObject {
 
   BattleCore* core_;
   FightInfo& fight_;
+  bool read_only_ = false;
   bool shown_ = false;
   bool enabled_ = false;
   QString text_;

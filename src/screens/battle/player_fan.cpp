@@ -34,7 +34,13 @@ void PlayerFan::retire_core() {
   end_drag();
 }
 
-bool PlayerFan::input_enabled() const { return core_ && !core_->is_over(); }
+void PlayerFan::make_read_only() {
+  read_only_ = true;
+  end_drag();
+  emit fan_changed();
+}
+
+bool PlayerFan::input_enabled() const { return !read_only_ && core_ && !core_->is_over(); }
 
 double PlayerFan::hand_top() const { return battle_layout::player_hand_top; }
 

@@ -27,6 +27,8 @@ class PlayerFan : public HandFan {
   PlayerFan(BattleCore& core, CardViews& views, QObject* parent = nullptr);
 
   void retire_core();
+  // A replay's hand: it only shows.
+  void make_read_only();
 
   int selected() const;
   bool input_enabled() const;
@@ -54,6 +56,7 @@ class PlayerFan : public HandFan {
   std::optional<std::size_t> selected_index() const;
 
   HandCard* selected_ = nullptr;
+  bool read_only_ = false;
   bool is_drag_ = false;   // the pointer holds the selected card
   bool has_drag_ = false;  // and has moved it
   QPointF start_pos_;

@@ -12,23 +12,38 @@
 
 namespace wuxin {
 
-ResultChoice::ResultChoice(std::unique_ptr<CardMain> card, int index)
-    : card_(std::move(card)), index_(index) {}
+ResultChoice::ResultChoice(std::unique_ptr<CardMain> card, int index, bool chosen)
+    : card_(std::move(card)), index_(index), chosen_(chosen) {}
 ResultChoice::~ResultChoice() = default;
 QObject* ResultChoice::card() const { return card_.get(); }
 
 ResultPanel::ResultPanel(Services services, QObject* parent)
     : QObject(parent),
-      s_(std::move(services)),
-      outcome_(s_.fight, s_.player, s_.global, s_.random, s_.purse) {
-  connect(&s_.fight, &FightInfo::player_win, this, [this] { on_end(true); });
-  connect(&s_.fight, &FightInfo::player_lose, this, [this] { on_end(false); });
+      fight_(services.fight),
+      clock_(services.clock),
+      leave_(services.leave),
+      live_(std::move(services)),
+      outcome_(std::make_unique<FightOutcome>(live_->fight, live_->player, live_->global,
+                                              live_->random, live_->purse)) {
+  connect(&fight_, &FightInfo::player_win, this, [this] { on_end(true); });
+  connect(&fight_, &FightInfo::player_lose, this, [this] { on_end(false); });
+}
+
+ResultPanel::ResultPanel(FightInfo& fight, Clock& clock, std::optional<ResultFigures> recorded,
+                         std::function<void()> leave, QObject* parent)
+    : QObject(parent),
+      fight_(fight),
+      clock_(clock),
+      leave_(std::move(leave)),
+      recorded_(std::move(recorded)) {
+  connect(&fight_, &FightInfo::player_win, this, [this] { on_end(true); });
+  connect(&fight_, &FightInfo::player_lose, this, [this] { on_end(false); });
 }
 
 ResultPanel::~ResultPanel() { retire(); }
 
 void ResultPanel::retire() {
-  disconnect(&s_.fight, nullptr, this, nullptr);
+  disconnect(&fight_, nullptr, this, nullptr);
   timer_.reset();
   count_.reset();
   left_ = true;
@@ -39,19 +54,13 @@ QString ResultPanel::title() const {
   return won_ ? QStringLiteral("战斗胜利") : QStringLiteral("战斗失败");
 }
 
-QString ResultPanel::exp_text() const {
-  return QStringLiteral("%1 / %2").arg(exp_value_).arg(exp_max_);
-}
-QString ResultPanel::hp_text() const {
-  return QStringLiteral("%1 / %2").arg(hp_value_).arg(hp_max_);
-}
-
 void ResultPanel::on_end(bool won) {
   if (shown_ || left_) return;
   shown_ = true;
   won_ = won;
-  main_text_ = won ? back_text : revive_text;
-  timer_ = std::make_unique<Timer>(s_.clock, [this] { tick(); });
+  shown_figures_.won = won;
+  main_text_ = replaying() ? replay_back_text : won ? back_text : revive_text;
+  timer_ = std::make_unique<Timer>(clock_, [this] { tick(); });
   timer_->start_seconds(first_period);
   emit panel_changed();
 }
@@ -71,12 +80,17 @@ void ResultPanel::tick() {
   } else if (tip_ == 2) {
     tip_ = 3;
     timer_->stop();
-    retreat_shown_ = true;
-    prompt_ = revival_prompt;
     main_shown_ = true;
+    if (live_) {
+      retreat_shown_ = true;
+      prompt_ = revival_prompt;
+      tell_figures();
+    }
   } else if (tip_ >= 2.5 && tip_ < 3) {
     tip_ = 2.8;
-    if (choice_shown_) return emit panel_changed();  // only a choice closes the choice
+    // Only a choice closes the choice; a replay shows the one made for a step.
+    if (live_ && choice_shown_) return emit panel_changed();
+    choice_shown_ = false;
     tip_ = 3;
     timer_->stop();
     show_figures();
@@ -85,13 +99,19 @@ void ResultPanel::tick() {
 }
 
 void ResultPanel::show_choice() {
-  const ResultInfo& r = outcome_.result_info();
+  QStringList ids;
+  if (outcome_)
+    ids = outcome_->result_info().card_get;
+  else if (recorded_)
+    ids = recorded_->cards;
+  shown_figures_.cards = ids;
   int i = 0;
-  for (const QString& id : r.card_get) {
-    auto card = std::make_unique<CardMain>(s_.clock);
+  for (const QString& id : ids) {
+    auto card = std::make_unique<CardMain>(clock_);
     card->set_card_res(CardManager::getCard(id, nullptr));
     card->set_buuton_disabled(true);
-    choice_list_.push_back(std::make_unique<ResultChoice>(std::move(card), i++));
+    const bool chosen = recorded_ && recorded_->chosen == i;
+    choice_list_.push_back(std::make_unique<ResultChoice>(std::move(card), i++, chosen));
   }
   std::vector<QObject*> items;
   for (const auto& c : choice_list_) items.push_back(c.get());
@@ -100,62 +120,79 @@ void ResultPanel::show_choice() {
 }
 
 void ResultPanel::choose_card(int index) {
-  if (!choice_shown_ || index < 0) return;
-  if (!outcome_.choose_card(static_cast<std::size_t>(index))) return;
+  if (!outcome_ || !choice_shown_ || index < 0) return;
+  if (!outcome_->choose_card(static_cast<std::size_t>(index))) return;
+  shown_figures_.chosen = index;
   choice_shown_ = false;
   emit panel_changed();
 }
 
 void ResultPanel::read_figures() {
-  exp_value_ = static_cast<int>(s_.player.exp);
-  exp_max_ = static_cast<int>(ExpTool::get_player_this_level_need_exp(s_.player.level));
-  hp_value_ = static_cast<int>(s_.player.HP);
-  hp_max_ = static_cast<int>(s_.player.max_hp);
+  const PlayerInfo& p = live_->player;
+  shown_figures_.exp = p.exp;
+  shown_figures_.exp_max = ExpTool::get_player_this_level_need_exp(p.level);
+  shown_figures_.hp = p.HP;
+  shown_figures_.hp_max = p.max_hp;
 }
 
 void ResultPanel::show_figures() {
+  if (!outcome_) {
+    // The figures the live panel ended on, at once: there is nothing to count.
+    if (recorded_ && recorded_->won) {
+      figures_shown_ = true;
+      shown_figures_ = *recorded_;
+      summary_ = shown_figures_.summary();
+    }
+    main_shown_ = true;
+    emit count_changed();
+    return;
+  }
   figures_shown_ = true;
   read_figures();
-  level_text_ = QStringLiteral("LEVEL %1").arg(s_.player.level);
-  outcome_.pay_goods();
-  const ResultInfo& r = outcome_.result_info();
-  summary_ = QStringLiteral(
-                 "结算信息：\n获得经验值：%1\n获得金币：%2\n获得卡牌碎片：%3\n"
-                 "已受敌我双方“疑正”等级加成")
-                 .arg(r.add_exp.whole())
-                 .arg(r.add_goid_icon)
-                 .arg(r.add_suipian);
+  shown_figures_.levels = {live_->player.level};
+  outcome_->pay_goods();
+  const ResultInfo& r = outcome_->result_info();
+  shown_figures_.add_exp = r.add_exp.whole();
+  shown_figures_.add_gold = r.add_goid_icon;
+  shown_figures_.add_suipian = r.add_suipian;
+  summary_ = shown_figures_.summary();
+  tell_figures();
   // From the next frame on: the bar first shows what the player had.
   count_started_ = false;
-  count_ = s_.clock.on_frame([this] {
+  count_ = clock_.on_frame([this] {
     if (!std::exchange(count_started_, true)) return;
     // A faster battle counts more steps per frame; the last one ends the count.
-    for (int i = 0; i < s_.clock.speed() && count_; ++i) count_step();
+    for (int i = 0; i < clock_.speed() && count_; ++i) count_step();
   });
   emit count_changed();
 }
 
 void ResultPanel::count_step() {
-  const FightOutcome::CountStep step = outcome_.count_exp_step();
+  const FightOutcome::CountStep step = outcome_->count_exp_step();
   if (step.done) {
     count_.reset();  // safe: the clock allows it inside the callback
     main_shown_ = true;
+    tell_figures();
     emit panel_changed();
     return;
   }
   read_figures();
   if (step.level_up) {
-    level_text_ += QStringLiteral("  ->  LEVEL %1").arg(s_.player.level);
-    hp_value_ = hp_max_;
+    shown_figures_.levels.push_back(live_->player.level);
+    shown_figures_.hp = shown_figures_.hp_max;
   }
   emit count_changed();
 }
 
+void ResultPanel::tell_figures() {
+  if (live_ && live_->figures_shown) live_->figures_shown(shown_figures_);
+}
+
 void ResultPanel::press_main() {
   if (!main_shown_ || left_) return;
-  if (main_text_ == back_text) return leave();
+  if (!live_ || main_text_ == back_text) return leave();
   if (main_text_ == revive_text) {
-    if (outcome_.fuhuo() == FightOutcome::Revival::revived) return leave();
+    if (outcome_->fuhuo() == FightOutcome::Revival::revived) return leave();
     main_text_ = watch_text;
     prompt_ = no_coin_prompt;
     emit panel_changed();
@@ -165,18 +202,18 @@ void ResultPanel::press_main() {
   main_text_ = revive_text;
   prompt_ = revival_prompt;
   emit panel_changed();
-  s_.ad.ShowRewardAD();
+  live_->ad.ShowRewardAD();
 }
 
 void ResultPanel::press_retreat() {
-  if (!retreat_shown_ || left_) return;
-  outcome_.retreat();
+  if (!outcome_ || !retreat_shown_ || left_) return;
+  outcome_->retreat();
   leave();
 }
 
 void ResultPanel::leave() {
   retire();
-  if (s_.leave) s_.leave();
+  if (leave_) leave_();
 }
 
 }  // namespace wuxin

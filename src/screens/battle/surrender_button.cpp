@@ -15,8 +15,13 @@ void SurrenderButton::retire_core() {
   refresh();
 }
 
+void SurrenderButton::make_read_only() {
+  read_only_ = true;
+  refresh();
+}
+
 void SurrenderButton::refresh() {
-  shown_ = core_ && core_->end_turn_shown() && !core_->is_over();
+  shown_ = !read_only_ && core_ && core_->end_turn_shown() && !core_->is_over();
   enabled_ = shown_ && core_->end_turn_enabled();
   // A question left open when the turn passes or the fight ends is no longer asked.
   asking_ = asking_ && enabled_;

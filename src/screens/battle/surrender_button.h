@@ -21,6 +21,8 @@ class SurrenderButton : public QObject {
  public:
   explicit SurrenderButton(BattleCore& core, QObject* parent = nullptr);
   void retire_core();
+  // A replay's: never shown.
+  void make_read_only();
 
   bool shown() const { return shown_; }
   bool enabled() const { return enabled_; }
@@ -42,6 +44,7 @@ class SurrenderButton : public QObject {
   void refresh();
 
   BattleCore* core_;
+  bool read_only_ = false;
   bool shown_ = false;
   bool enabled_ = false;
   bool asking_ = false;

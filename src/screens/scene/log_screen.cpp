@@ -5,6 +5,7 @@
 
 #include <QVariantMap>
 
+#include "battle/fight_records.h"
 #include "world/log_game.h"
 
 namespace wuxin {
@@ -24,7 +25,8 @@ const QStringList& LogScreen::all_types() {
   return types;
 }
 
-LogScreen::LogScreen(LogGame& log, QObject* parent) : QObject(parent), log_(log) {}
+LogScreen::LogScreen(LogGame& log, const FightRecords* fights, QObject* parent)
+    : QObject(parent), log_(log), fights_(fights) {}
 
 void LogScreen::show() {
   rebuild();
@@ -52,20 +54,28 @@ void LogScreen::press_type(const QString& type) {
   rebuild();
 }
 
+void LogScreen::replay(int row) {
+  if (!shown_ || !entries_.replayable(row)) return;
+  emit replay_requested(*entries_.entries()[static_cast<std::size_t>(row)].fight);
+}
+
 void LogScreen::rebuild() {
   log_.ensure_loaded();
   if (log_.all_log().empty()) return;
 
   std::set<QString> tiers_seen, types_seen;
   std::vector<LogEntry> selected;
+  std::vector<bool> replayable;
   // Newest first, over the entries there are: a log may hold a gap of any size.
   const auto& all = log_.all_log();
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
     const LogEntry* e = &it->second;
     tiers_seen.insert(e->log_tier);
     types_seen.insert(e->log_type);
-    if ((upt_.isEmpty() || e->log_tier == upt_) && (dnt_.isEmpty() || e->log_type == dnt_))
+    if ((upt_.isEmpty() || e->log_tier == upt_) && (dnt_.isEmpty() || e->log_type == dnt_)) {
       selected.push_back(*e);
+      replayable.push_back(e->fight && fights_ && fights_->find(*e->fight));
+    }
   }
   tiers_.clear();
   for (const QString& t : all_tiers())
@@ -74,7 +84,7 @@ void LogScreen::rebuild() {
   for (const QString& t : all_types())
     if (types_seen.count(t)) types_ << t;
 
-  entries_.reset(std::move(selected));
+  entries_.reset(std::move(selected), std::move(replayable));
   set_scroll(0);
   emit rebuilt();
 }

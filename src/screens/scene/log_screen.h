@@ -9,10 +9,12 @@
 
 namespace wuxin {
 
+class FightRecords;
 class LogGame;
 
 // The game log, newest entry first, filtered by one tier and one type. Built when shown and
 // after every filter press, emptied when hidden; the filters last as long as the game scene.
+// The entry of a fight whose record is still kept offers its replay.
 class LogScreen : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool shown READ shown NOTIFY shown_changed)
@@ -27,17 +29,21 @@ class LogScreen : public QObject {
   Q_PROPERTY(double entry_height READ entry_height CONSTANT)
   Q_PROPERTY(QString title READ title CONSTANT)
   Q_PROPERTY(QString close_text READ close_text CONSTANT)
+  Q_PROPERTY(QString replay_text READ replay_text CONSTANT)
  public:
   static const QStringList& all_tiers();  // "T1" .. "T10"
   static const QStringList& all_types();  // "基本" .. "系统"
 
-  explicit LogScreen(LogGame& log, QObject* parent = nullptr);
+  // fights: the kept fight records; none, no entry offers a replay.
+  explicit LogScreen(LogGame& log, const FightRecords* fights = nullptr, QObject* parent = nullptr);
 
   Q_INVOKABLE void show();
   Q_INVOKABLE void hide();
   // Sets the filter to this tier, or clears it when it already was the filter.
   Q_INVOKABLE void press_tier(const QString& tier);
   Q_INVOKABLE void press_type(const QString& type);
+  // The replay button of the entry in that row: asks for the replay of its fight.
+  Q_INVOKABLE void replay(int row);
 
   // Dragging the list: the content follows the pointer. y is measured in the list's frame,
   // which does not move with the content.
@@ -61,9 +67,11 @@ class LogScreen : public QObject {
   double entry_height() const { return 236; }
   QString title() const { return QStringLiteral("游戏日志"); }
   QString close_text() const { return QStringLiteral("关闭"); }
+  QString replay_text() const { return QStringLiteral("回放"); }
 
  signals:
   void shown_changed();
+  void replay_requested(qint64 fight);
   void rebuilt();
   void scroll_changed();
 
@@ -75,6 +83,7 @@ class LogScreen : public QObject {
   void set_scroll(double y);
 
   LogGame& log_;
+  const FightRecords* fights_;
   LogEntryList entries_;
   bool shown_ = false;
   QStringList tiers_;

@@ -71,6 +71,8 @@ class MainCardArea : public QObject, private CardHost {
   FoundEventCard* found_card(const QString& event_name) const;
   const QString& music() const { return music_; }
   bool has_left() const { return left_; }
+  // A dialogue or a panel holds the enemies' countdowns.
+  bool enemies_paused() const { return enemies_paused_; }
 
  signals:
   void cards_changed();

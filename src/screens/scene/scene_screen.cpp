@@ -1,10 +1,14 @@
 #include "screens/scene/scene_screen.h"
 
+#include <utility>
+
+#include "battle/fight_records.h"
 #include "game/game.h"
 #include "game/play_stats_hooks.h"
 #include "game/scene_router.h"
 #include "goods/goods_info.h"
 #include "platform/get_time.h"
+#include "screens/battle/battle_screen.h"
 #include "screens/furnace/card_furnace.h"
 #include "screens/panels/bag_panel.h"
 #include "screens/panels/past_panel.h"
@@ -37,7 +41,8 @@ SceneScreen::SceneScreen(Game& game, SceneRouter& router, QObject* parent)
   GoodsInfo& goods = game.goods_info();
   attribute_panel_->set_gold_source([&goods] { return goods.gold_coin; });
   connect(&goods, &GoodsInfo::gold_coin_change, attribute_panel_.get(), &AttributePanel::refresh);
-  log_screen_ = std::make_unique<LogScreen>(game.log_game());
+  log_screen_ = std::make_unique<LogScreen>(game.log_game(), &game.fight_records());
+  connect(log_screen_.get(), &LogScreen::replay_requested, this, &SceneScreen::open_replay);
   panel_area_ = std::make_unique<PanelArea>(game.clock());
   panel_area_->add_panel(QStringLiteral("商店"), QStringLiteral("ShopPanel.qml"), [&game] {
     return std::make_unique<ShopPanel>(game.goods_info(), game.ad(), game.signal_bus());
@@ -90,6 +95,30 @@ void SceneScreen::close_furnace() {
   emit furnace_changed();
 }
 
+QObject* SceneScreen::replay_object() const { return replay_.get(); }
+
+void SceneScreen::open_replay(qint64 fight) {
+  if (!active_ || replay_) return;
+  const FightRecord* record = game_.fight_records().find(fight);
+  if (!record) return;
+  // No enemy may attack while the player watches, and watching is not playing.
+  replay_holds_enemies_ = !main_card_area_->enemies_paused();
+  if (replay_holds_enemies_) emit game_.signal_bus().pause_enemy();
+  play_time_.reset();
+  replay_ = std::make_unique<BattleScreen>(game_, *record, [this] { close_replay(); });
+  emit replay_changed();
+}
+
+void SceneScreen::close_replay() {
+  if (!replay_) return;
+  // Later, so the view that still binds to it and the button's handler let go first.
+  replay_.release()->deleteLater();
+  emit replay_changed();
+  if (!active_) return;
+  if (std::exchange(replay_holds_enemies_, false)) emit game_.signal_bus().re_start_enemy();
+  play_time_ = count_play_time(game_);
+}
+
 QObject* SceneScreen::main_card_area() const { return main_card_area_.get(); }
 
 QString SceneScreen::title() const {
@@ -100,6 +129,7 @@ QString SceneScreen::title() const {
 void SceneScreen::leave() {
   if (!active_) return;
   active_ = false;
+  if (replay_) replay_->retire();
   save_timer_.stop();
   play_time_.reset();
   get_time_->stop();

@@ -15,6 +15,7 @@
 
 namespace wuxin {
 
+class BattleScreen;
 class CardFurnace;
 class Game;
 class GetTime;
@@ -24,6 +25,8 @@ class SceneRouter;
 // The game scene: the main card area, the attribute panel, the bottom bar with its panel area,
 // the log screen, and above them the cover and the dialogue layer. Rebuilt from the game state
 // every time it opens; once the router moves to another screen it stops answering and saving.
+// A fight's replay, asked for on the log screen, plays over everything; meanwhile the enemies
+// wait and no play time is counted, and closing it leaves the scene as it was.
 class SceneScreen : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString title READ title CONSTANT)
@@ -37,6 +40,8 @@ class SceneScreen : public QObject {
   Q_PROPERTY(QObject* dialogue_layer READ dialogue_layer CONSTANT)
   // The card furnace while it is open, else null.
   Q_PROPERTY(QObject* furnace READ furnace NOTIFY furnace_changed)
+  // The replay of a fight while it plays, else null: a BattleScreen.
+  Q_PROPERTY(QObject* replay READ replay_object NOTIFY replay_changed)
   // Stacking of the layers, lowest first.
   Q_PROPERTY(int main_screen_z READ main_screen_z CONSTANT)
   Q_PROPERTY(int attribute_panel_z READ attribute_panel_z CONSTANT)
@@ -48,6 +53,7 @@ class SceneScreen : public QObject {
   Q_PROPERTY(int dialogue_layer_z READ dialogue_layer_z CONSTANT)
   Q_PROPERTY(int dialogue_window_z READ dialogue_window_z CONSTANT)
   Q_PROPERTY(int name_entry_z READ name_entry_z CONSTANT)
+  Q_PROPERTY(int replay_z READ replay_z CONSTANT)
  public:
   static constexpr Micros save_interval = millis(1800);
 
@@ -65,6 +71,9 @@ class SceneScreen : public QObject {
   QObject* dialogue_layer() const { return dialogue_layer_.get(); }
   QObject* furnace() const;
   CardFurnace* card_furnace() const { return furnace_.get(); }
+  BattleScreen* replay() const { return replay_.get(); }
+  // The replay of that kept fight; nothing while one plays or when the record is gone.
+  void open_replay(qint64 fight);
 
   int main_screen_z() const { return 0; }
   int attribute_panel_z() const { return 10; }
@@ -78,6 +87,7 @@ class SceneScreen : public QObject {
   int dialogue_layer_z() const { return 103; }
   int dialogue_window_z() const { return 104; }
   int name_entry_z() const { return 105; }
+  int replay_z() const { return 110; }
 
   // Whether the scene still answers the game; false once another screen took over.
   bool active() const { return active_; }
@@ -85,6 +95,7 @@ class SceneScreen : public QObject {
  signals:
   void cover_z_changed();
   void furnace_changed();
+  void replay_changed();
 
  private:
   QObject* cover_object() { return cover_.get(); }
@@ -95,6 +106,8 @@ class SceneScreen : public QObject {
   void leave();
   void open_furnace();
   void close_furnace();
+  QObject* replay_object() const;
+  void close_replay();
 
   Game& game_;
   SceneRouter& router_;
@@ -107,6 +120,8 @@ class SceneScreen : public QObject {
   std::unique_ptr<BottomBar> bottom_bar_;
   std::unique_ptr<DialogueLayer> dialogue_layer_;
   std::unique_ptr<CardFurnace> furnace_;
+  std::unique_ptr<BattleScreen> replay_;
+  bool replay_holds_enemies_ = false;
   Timer save_timer_;
   FrameSubscription play_time_;
   bool active_ = true;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/fight_records.h"
 #include "foundation/record_store.h"
 #include "support/temp_dir.h"
 #include "world/log_game.h"
@@ -142,6 +143,46 @@ TEST_F(LogScreenFixture, ALogOnFileIsReadWhenTheScreenOpensFirst) {
 
 // The screen once counted down from the highest number, so a log with one entry numbered in
 // the thousands of billions never opened.
+// What is tested: the 回放 of a fight's entry, offered while its record is kept.
+// Actions: fifty-one fights kept (the first one is dropped), each logged with its id; one entry
+// with no fight; a replay asked for on each row, and on a row that does not exist.
+// Expected end state: every fight's row but the oldest offers a replay and asks for its own
+// record; the oldest and the plain entry offer none and ask for nothing.
+TEST_F(LogScreenFixture, AFightsEntryOffersItsReplayWhileItsRecordIsKept) {
+  FightRecords fights(*store);
+  LogScreen with_fights(*log, &fights);
+  add("游戏开始.", "系统", "T9");
+  for (int i = 0; i < 51; ++i) {
+    FightRecord f;
+    f.enemy_name = QStringLiteral("小工");
+    const std::int64_t id = fights.add(f);
+    log->add_log(QStringLiteral("战斗胜利 —— 小工"), QStringLiteral("基本"), QStringLiteral("T5"),
+                 id);
+  }
+  std::vector<qint64> asked;
+  QObject::connect(&with_fights, &LogScreen::replay_requested,
+                   [&](qint64 id) { asked.push_back(id); });
+  with_fights.replay(0);
+  EXPECT_TRUE(asked.empty()) << "hidden, the screen asks for nothing";
+  with_fights.show();
+  EXPECT_EQ(with_fights.replay_text(), QStringLiteral("回放"));
+  const LogEntryList& rows = with_fights.entries();
+  ASSERT_EQ(rows.count(), 52);
+  for (int row = 0; row < rows.count(); ++row) {
+    const bool want = row < 50;  // newest first: the 50 kept fights, then the oldest, then 游戏开始
+    EXPECT_EQ(rows.replayable(row), want) << row;
+    EXPECT_EQ(rows.data(rows.index(row), LogEntryList::replay_role).toBool(), want) << row;
+    with_fights.replay(row);
+  }
+  with_fights.replay(52);
+  with_fights.replay(-1);
+  ASSERT_EQ(asked.size(), 50u);
+  for (std::size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(asked[i], 51 - static_cast<qint64>(i));
+  // Without the records no entry offers a replay.
+  screen.show();
+  EXPECT_FALSE(screen.entries().replayable(0));
+}
+
 TEST_F(LogScreenFixture, AGapOfAnySizeInTheNumberingOpensAtOnce) {
   store->write_text(LogGame::file_name,
                     R"({"0":{"log_main":"a","log_type":"系统","log_tier":"T9"},)"

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/fight_records.h"
 #include "screens/battle/gauge_panel.h"
 #include "unit/screens/battle_fixture.h"
+#include "world/log_game.h"
 
 namespace wuxin {
 namespace {
@@ -90,6 +92,21 @@ TEST_F(ResultPanelTest, AWinPlaysItsStepsOffersTwoCardsAndCountsOnePointAFrameTh
   EXPECT_EQ(r.main_text(), QStringLiteral("返回场景"));
   EXPECT_EQ(game->global().over_event().begin()->second, QStringLiteral("小工"));
 
+  // The fight's record keeps what the panel ended on, and its log entry names the record.
+  ASSERT_EQ(game->fight_records().fights().size(), 1u);
+  const FightRecord& kept = game->fight_records().fights().back();
+  const auto figures = ResultFigures::from_json(kept.result);
+  ASSERT_TRUE(figures.has_value());
+  EXPECT_EQ(*figures, r.figures());
+  EXPECT_EQ(figures->level_text(), r.level_text());
+  EXPECT_EQ(figures->summary(), r.summary());
+  EXPECT_EQ(figures->chosen, 1);
+  const LogGame& log = game->log_game();
+  const LogEntry* entry = log.entry(log.logNum() - 1);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->log_main, QStringLiteral("战斗胜利 —— 小工"));
+  EXPECT_EQ(entry->fight, kept.id);
+
   r.press_main();
   EXPECT_EQ(router.current(), SceneRouter::scene);
   EXPECT_TRUE(screen->has_left());
@@ -135,6 +152,10 @@ TEST_F(ResultPanelTest, ALossOffersARevivalThatWithoutAnAdCoinTurnsIntoAnAd) {
   EXPECT_EQ(r.main_text(), QStringLiteral("复活"));
   EXPECT_EQ(r.prompt(), ResultPanel::revival_prompt);
 
+  EXPECT_EQ(game->fight_records().fights().back().result, (Json{{"won", false}}));
+  EXPECT_EQ(game->log_game().entry(game->log_game().logNum() - 1)->log_main,
+            QStringLiteral("战斗失败 —— 小工"));
+
   r.press_main();  // no coin
   EXPECT_EQ(r.main_text(), QStringLiteral("观看"));
   EXPECT_EQ(r.prompt(), QStringLiteral("广告币不足，是否观看广告？"));
@@ -163,6 +184,78 @@ TEST_F(ResultPanelTest, ARetreatLeavesWithOneHp) {
   EXPECT_EQ(router.current(), SceneRouter::scene);
   game->records().flush();
   EXPECT_EQ(game->records().read(PlayerInfo::file_name).value.at("HP"), 1);
+}
+
+// What is tested: a replay's result panel, which only shows.
+// Actions: the replay's fight is won; the panel's steps run; its choice, main button and
+// retreat are pressed; a panel of a fight that kept no figures, and one of a loss.
+// Expected end state: the same steps at the same times, the offered cards with the chosen one
+// marked and no choose button, then the recorded figures at once and a button back to the log
+// that closes the replay; no figures where none were kept; nothing else answers.
+TEST(ReplayResultPanel, ShowsTheRecordedFiguresOnTheSameStepsAndOnlyCloses) {
+  ResultFigures recorded;
+  recorded.won = true;
+  recorded.add_exp = 20;
+  recorded.add_gold = 10;
+  recorded.add_suipian = 3;
+  recorded.cards = {"Gongji1Card", "Gedang1Card"};
+  recorded.chosen = 1;
+  recorded.levels = {4, 5};
+  recorded.exp = 7;
+  recorded.exp_max = 50;
+  recorded.hp = 9;
+  recorded.hp_max = 9;
+  FightInfo fight;
+  Clock clock;
+  int closed = 0;
+  ResultPanel r(fight, clock, recorded, [&] { ++closed; });
+  EXPECT_FALSE(r.can_choose());
+  emit fight.player_win();
+  EXPECT_EQ(r.title(), QStringLiteral("战斗胜利"));
+  clock.advance(seconds(5.0));
+  EXPECT_EQ(r.tip(), 2.5);
+  ASSERT_TRUE(r.choice_shown());
+  ASSERT_EQ(r.choice_list().size(), 2u);
+  EXPECT_FALSE(r.choice_list()[0]->chosen());
+  EXPECT_TRUE(r.choice_list()[1]->chosen());
+  r.choose_card(0);
+  EXPECT_TRUE(r.choice_shown()) << "a replay takes no choice";
+  EXPECT_FALSE(r.main_shown());
+  clock.advance(seconds(1.0));
+  EXPECT_FALSE(r.choice_shown());
+  EXPECT_TRUE(r.figures_shown());
+  EXPECT_EQ(r.figures(), recorded);
+  EXPECT_EQ(r.level_text(), QStringLiteral("LEVEL 4  ->  LEVEL 5"));
+  EXPECT_EQ(r.exp_text(), QStringLiteral("7 / 50"));
+  EXPECT_EQ(r.hp_text(), QStringLiteral("9 / 9"));
+  EXPECT_EQ(r.summary(), recorded.summary());
+  EXPECT_FALSE(r.counting());
+  EXPECT_TRUE(r.main_shown());
+  EXPECT_EQ(r.main_text(), QStringLiteral("返回日志"));
+  EXPECT_TRUE(r.sheet_shown());
+  r.press_retreat();
+  EXPECT_EQ(closed, 0);
+  r.press_main();
+  EXPECT_EQ(closed, 1);
+
+  FightInfo unknown_fight;
+  ResultPanel unknown(unknown_fight, clock, std::nullopt, [] {});
+  emit unknown_fight.player_win();
+  clock.advance(seconds(7.0));
+  EXPECT_FALSE(unknown.figures_shown());
+  EXPECT_FALSE(unknown.sheet_shown()) << "nothing to list";
+  EXPECT_TRUE(unknown.main_shown());
+
+  FightInfo lost_fight;
+  ResultPanel lost(lost_fight, clock, ResultFigures{}, [] {});
+  emit lost_fight.player_lose();
+  clock.advance(seconds(5.0));
+  EXPECT_EQ(lost.title(), QStringLiteral("战斗失败"));
+  EXPECT_TRUE(lost.main_shown());
+  EXPECT_EQ(lost.main_text(), QStringLiteral("返回日志"));
+  EXPECT_FALSE(lost.retreat_shown());
+  EXPECT_TRUE(lost.prompt().isEmpty());
+  EXPECT_FALSE(lost.sheet_shown()) << "no question to ask";
 }
 
 }  // namespace
