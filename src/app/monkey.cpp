@@ -271,7 +271,7 @@ void Monkey::check(bool on_screen, bool with_records) {
   if (!on_screen) return;
   // A fight's replay lies over the bar as long as it is watched.
   bool watching = false;
-  for (QQuickItem* r : item_probe::named(window_, QStringLiteral("fight_replay")))
+  for (QQuickItem* r : item_probe::named(window_, QStringLiteral("replay_screen")))
     watching = watching || item_probe::shown(*r);
   const bool busy = fighting || talking || watching;
   if (was_busy_ && !busy) bar_due_ = now + bar_patience;

@@ -191,7 +191,7 @@ TEST_F(FightReplayWindow, AFightReplayedFromTheLogEndsOnTheSameResultAndChangesN
   ASSERT_NE(replay, nullptr);
   const Records before = records_now();
   same_but_the_press(before_press, before);
-  ASSERT_EQ(play(QStringLiteral("until fight_replay\n")), 0);
+  ASSERT_EQ(play(QStringLiteral("until replay_screen\n")), 0);
   EXPECT_TRUE(replay->replaying());
   EXPECT_EQ(replay->speed(), 3);
   // The player's own turn in the replay: the hand and the buttons do nothing.
@@ -225,7 +225,7 @@ TEST_F(FightReplayWindow, AFightReplayedFromTheLogEndsOnTheSameResultAndChangesN
   EXPECT_EQ(scene().replay(), nullptr);
   same_but_the_press(before, records_now());
 
-  ASSERT_EQ(play(QStringLiteral("until-not fight_replay\nwait 0.3\nshot %1\n")
+  ASSERT_EQ(play(QStringLiteral("until-not replay_screen\nwait 0.3\nshot %1\n")
                      .arg(shot("replay_closed.png"))),
             0);
   EXPECT_TRUE(log_screen.shown()) << "back to the log as it was";

@@ -7,7 +7,7 @@ import QtQuick
 // shows the same, with its seal and the button that ends it in place of the player's buttons.
 Item {
     id: root
-    objectName: presenter.replaying ? "fight_replay" : "battle_screen"
+    objectName: presenter.replaying ? "replay_screen" : "battle_screen"
     property QtObject presenter
     readonly property QtObject fan: presenter.player_fan
     readonly property QtObject enemyGauges: presenter.enemy_gauges
