@@ -10,7 +10,10 @@ void FightRecords::load() {
   fights_.clear();
   last_id_ = 0;
   const RecordRead read = records_.read(file_name);
-  if (!read.found() || !read.value.is_object()) return;
+  if (!read.found() || !read.value.is_object()) {
+    if (first_id_) last_id_ = std::max<std::int64_t>(0, first_id_());
+    return;
+  }
   last_id_ = get_whole(read.value, "last_id", 0);
   const auto it = read.value.find("fights");
   if (it == read.value.end() || !it->is_array()) return;

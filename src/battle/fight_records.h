@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 
 #include "battle/fight_record.h"
 
@@ -17,7 +18,11 @@ class FightRecords {
   static constexpr const char* file_name = "info/fights.sav";
   static constexpr std::size_t kept = 50;
 
-  explicit FightRecords(RecordStore& records) : records_(records) {}
+  // first_id: where ids start when there is no record to go on (a new game, or one set aside
+  // as damaged). The log names fights by id, so ids must not start again at 1 after a loss:
+  // the game passes the wall clock in milliseconds.
+  explicit FightRecords(RecordStore& records, std::function<std::int64_t()> first_id = {})
+      : records_(records), first_id_(std::move(first_id)) {}
 
   void load();
   // Keeps a finished fight, under the next id, and writes the record; the id.
@@ -31,6 +36,7 @@ class FightRecords {
   void save();
 
   RecordStore& records_;
+  std::function<std::int64_t()> first_id_;
   std::deque<FightRecord> fights_;
   std::int64_t last_id_ = 0;
 };

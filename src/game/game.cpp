@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include <QDateTime>
 #include <QDebug>
 
 #include <wuxin/build_settings.h>
@@ -121,7 +122,8 @@ Game::Game(GameOptions options)
   QObject::connect(global_.get(), &Global::save_total_game, global_.get(),
                    [this] { records_->retry_failed(); });
 
-  fight_records_ = std::make_unique<FightRecords>(*records_);
+  fight_records_ = std::make_unique<FightRecords>(
+      *records_, [] { return QDateTime::currentMSecsSinceEpoch(); });
   QObject::connect(global_.get(), &Global::game_load_over, global_.get(),
                    [this] { fight_records_->load(); });
 

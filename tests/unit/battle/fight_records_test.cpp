@@ -118,11 +118,15 @@ TEST(FightRecords, ReadBackTolerantlyAndDropOnlyTheEntriesThatCannotBeReplayed) 
   EXPECT_EQ(records.add(a_fight(QStringLiteral("下"))), 10);
 }
 
-TEST(FightRecords, ADamagedFileIsSetAsideAndTheListStartsEmpty) {
+TEST(FightRecords, ADamagedFileIsSetAsideAndTheListStartsEmptyWithIdsTheOldLogNeverNamed) {
   TempDir dir;
+  const auto wall_clock_ms = [] { return std::int64_t{1'798'000'000'000}; };
   {
     RecordStore store(dir.path(), pass);
-    FightRecords(store).add(a_fight(QStringLiteral("小工")));
+    FightRecords records(store, wall_clock_ms);
+    records.load();
+    EXPECT_EQ(records.add(a_fight(QStringLiteral("小工"))), 1'798'000'000'001);
+    EXPECT_EQ(records.add(a_fight(QStringLiteral("小工"))), 1'798'000'000'002);
     store.flush();
   }
   const auto path = dir.path() / FightRecords::file_name;
@@ -137,11 +141,14 @@ TEST(FightRecords, ADamagedFileIsSetAsideAndTheListStartsEmpty) {
   RecordStore store(dir.path(), pass);
   std::string kept_as;
   store.set_damage_listener([&](const SetAside& d) { kept_as = d.kept_as; });
-  FightRecords records(store);
+  const auto later_ms = [] { return std::int64_t{1'798'000'600'000}; };
+  FightRecords records(store, later_ms);
   records.load();
   EXPECT_TRUE(records.fights().empty());
   EXPECT_FALSE(kept_as.empty());
   EXPECT_TRUE(std::filesystem::exists(dir.path() / kept_as));
+  // A log entry naming fight 1'798'000'000'001 must not open this new fight.
+  EXPECT_EQ(records.add(a_fight(QStringLiteral("新"))), 1'798'000'600'001);
 }
 
 TEST(FightDice, ARecordingGivesTheSameDrawsAndItsPlaybackGivesThemBack) {
