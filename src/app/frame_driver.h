@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 
 #include "foundation/clock.h"
 
@@ -9,21 +10,38 @@ class QQuickWindow;
 
 namespace wuxin {
 
-// Advances the game clock by the real time between two frames of the window and asks for
-// the next frame, so the game runs as long as the window is shown. A stalled frame counts
-// for at most `cap`, so it does not fire a burst of stale timers.
+// Runs the game clock on real time while the window is shown, drawing only what needs drawing.
+//
+// Between frames it sleeps until the next due timer. Every frame the window draws (for a change
+// on screen or a running Qt animation) advances the clock too, and while a frame callback is
+// subscribed it asks for the next frame, so such callbacks run once per displayed frame. Input
+// to the window first brings the clock up to the moment of the input, so what the input starts
+// counts from then.
+//
+// A step that comes later than expected (a frame, when frames run; the wake-up otherwise)
+// counts at most `cap` beyond that, so a stall does not fire a burst of stale timers.
 class FrameDriver : public QObject {
   Q_OBJECT
  public:
   FrameDriver(QQuickWindow& window, Clock& clock, Micros cap = millis(100));
+  ~FrameDriver() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void on_frame();
+  void step(bool frame);
+  void plan(bool after_step);
+  Micros since_step() const { return since_step_.nsecsElapsed() / 1000; }
 
   QQuickWindow& window_;
   Clock& clock_;
   Micros cap_;
-  QElapsedTimer since_last_;
+  QTimer wake_;
+  QElapsedTimer since_step_;
+  // Clock time after the last step that was known to pass without a due timer or a frame.
+  Micros quiet_ = 0;
+  bool stepping_ = false;
 };
 
 }  // namespace wuxin

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "foundation/timer.h"
 
@@ -33,10 +34,35 @@ std::size_t Clock::active_timer_count() const {
       std::count_if(timers_.begin(), timers_.end(), [](const Timer* t) { return t->active_; }));
 }
 
+std::optional<Micros> Clock::next_due() const {
+  if (base_) return base_->next_due();
+  std::optional<Micros> next;
+  for (const Timer* t : timers_)
+    if (t->active_ && (!next || t->due_ < *next)) next = t->due_;
+  return next;
+}
+
+bool Clock::wants_frames() const {
+  if (base_) return base_->wants_frames();
+  return std::any_of(frames_.begin(), frames_.end(),
+                     [](const FrameEntry& f) { return f.fn && f.wants_frames; });
+}
+
+void Clock::set_schedule_listener(std::function<void()> fn) {
+  if (base_) return base_->set_schedule_listener(std::move(fn));
+  on_schedule_ = std::move(fn);
+}
+
+void Clock::schedule_changed() {
+  if (base_) return base_->schedule_changed();
+  if (!advancing_ && on_schedule_) on_schedule_();
+}
+
 void Clock::advance_timers(Micros d) {
   assert(d >= 0);
   assert(!base_ && "a paced clock follows its base");
   if (base_) return;
+  const bool was_advancing = std::exchange(advancing_, true);
   const Micros target = now_ + std::max<Micros>(d, 0);
   for (;;) {
     // The timer list can change under any callback, so the next one is searched afresh.
@@ -60,6 +86,7 @@ void Clock::advance_timers(Micros d) {
     }
   }
   now_ = target;
+  advancing_ = was_advancing;
 }
 
 void Clock::advance(Micros d) {
@@ -68,9 +95,18 @@ void Clock::advance(Micros d) {
 }
 
 FrameSubscription Clock::on_frame(std::function<void()> fn) {
-  if (base_) return base_->on_frame(std::move(fn));
+  return subscribe(std::move(fn), true);
+}
+
+FrameSubscription Clock::on_advance(std::function<void()> fn) {
+  return subscribe(std::move(fn), false);
+}
+
+FrameSubscription Clock::subscribe(std::function<void()> fn, bool wants_frames) {
+  if (base_) return base_->subscribe(std::move(fn), wants_frames);
   const auto id = next_sequence();
-  frames_.push_back({id, std::move(fn)});
+  frames_.push_back({id, std::move(fn), wants_frames});
+  if (wants_frames) schedule_changed();
   return FrameSubscription(this, id);
 }
 
@@ -81,6 +117,7 @@ void Clock::remove_frame(std::uint64_t id) {
 }
 
 void Clock::run_frame_callbacks() {
+  const bool was_advancing = std::exchange(advancing_, true);
   in_frame_ = true;
   // Index loop: callbacks may subscribe (appended, run from the next frame) or unsubscribe.
   const std::size_t count = frames_.size();
@@ -91,6 +128,7 @@ void Clock::run_frame_callbacks() {
     }
   }
   in_frame_ = false;
+  advancing_ = was_advancing;
   std::erase_if(frames_, [](const FrameEntry& f) { return !f.fn; });
 }
 
@@ -126,6 +164,7 @@ void Timer::start(Micros interval, bool repeating) {
   repeating_ = repeating;
   due_ = clock_.now() + interval_;
   active_ = true;
+  clock_.schedule_changed();
 }
 
 void Timer::stop() { active_ = false; }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace wuxin {
@@ -20,6 +21,10 @@ class FrameSubscription;
 // The one clock of the game. Nothing advances by itself: the frame driver (or a test) calls
 // advance(), which fires due timers in time order (creation order for the same instant) and
 // then every frame callback once.
+//
+// The frame driver sleeps until the next due timer and draws frames only while a frame
+// callback asks for them, so it is told (outside advance) whenever a timer starts or such a
+// callback subscribes.
 //
 // A paced clock is a view of another that runs `speed` times as fast: its timers live on
 // the base clock with their intervals divided by the speed, so they keep their exact order
@@ -45,9 +50,21 @@ class Clock {
   void advance_timers(Micros d);
 
   // Runs fn once per advance(), after the timers. Keep the subscription to stay subscribed.
+  // While subscribed, the window draws every frame: keep it only while something moves.
   [[nodiscard]] FrameSubscription on_frame(std::function<void()> fn);
+  // The same, without asking for frames: for bookkeeping that follows time but shows nothing.
+  // Between frames it runs whenever a timer wakes the driver.
+  [[nodiscard]] FrameSubscription on_advance(std::function<void()> fn);
 
   std::size_t active_timer_count() const;
+  // When the earliest running timer is due (on the game's clock); none while no timer runs.
+  std::optional<Micros> next_due() const;
+  // Whether an on_frame callback is subscribed.
+  bool wants_frames() const;
+  // fn is called when a timer starts or an on_frame callback subscribes, except inside
+  // advance(): what the driver asks once advance() returns anyway. One listener, shared
+  // with the paced clocks.
+  void set_schedule_listener(std::function<void()> fn);
 
  private:
   friend class Timer;
@@ -58,10 +75,13 @@ class Clock {
   std::uint64_t next_sequence() { return base_ ? base_->next_sequence() : ++sequence_; }
   void remove_frame(std::uint64_t id);
   void run_frame_callbacks();
+  FrameSubscription subscribe(std::function<void()> fn, bool wants_frames);
+  void schedule_changed();
 
   struct FrameEntry {
     std::uint64_t id;
     std::function<void()> fn;
+    bool wants_frames;
   };
 
   Clock* base_ = nullptr;
@@ -71,6 +91,8 @@ class Clock {
   std::vector<Timer*> timers_;
   std::vector<FrameEntry> frames_;
   bool in_frame_ = false;
+  bool advancing_ = false;
+  std::function<void()> on_schedule_;
 };
 
 // Unsubscribes its frame callback when destroyed.

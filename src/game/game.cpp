@@ -110,7 +110,7 @@ Game::Game(GameOptions options)
     write_failure_told_ = true;
     emit signal_bus_->show_info_dia(write_failed_notice(), QStringLiteral("T9"));
   });
-  record_poll_ = clock_.on_frame([this] {
+  record_poll_ = clock_.on_advance([this] {
     records_->poll();
     if (write_failure_told_ && !records_->writes_failing()) {
       write_failure_told_ = false;

@@ -56,7 +56,7 @@ FrameSubscription count_play_time(Game& game) {
   PlayStats& stats = game.play_stats();
   // Held apart from the callback, which the clock may copy to call it.
   auto last = std::make_shared<Micros>(clock.now());
-  return clock.on_frame([&clock, &stats, last] {
+  return clock.on_advance([&clock, &stats, last] {
     const Micros now = clock.now();
     stats.add_play_time(now - *last);
     *last = now;

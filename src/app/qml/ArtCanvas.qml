@@ -16,6 +16,11 @@ Item {
     property real zoom: 1
     property real focusY: 50
     clip: true
+    // A GPU draws the whole window every frame: the picture is drawn once into a texture, where
+    // hundreds of shapes and gradients would cost every frame. The software renderer redraws
+    // only what changed, and draws the picture itself.
+    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+    layer.smooth: true
 
     Rectangle {
         anchors.fill: parent

@@ -33,7 +33,6 @@ void EventCard::set_work_card(EventPtr event, std::int64_t position) {
   if (is_scene_card()) {
     connect(&bus, &SignalBus::pause_main_card, this, &EventCard::pause);
     connect(&bus, &SignalBus::restart_main_card, this, &EventCard::resume);
-    every_frame_ = game_.clock().on_frame([this] { on_frame(); });
     auto* chess = dynamic_cast<Qiju1Event*>(event_.get());
     if (auto* board = chess ? dynamic_cast<Qiju_base*>(chess->board()) : nullptr) {
       qiju_ = std::make_unique<QijuPanel>(*chess, *board);
@@ -141,6 +140,7 @@ void EventCard::start() {
   is_start_ = true;
   if (!has_start_) start_pro_ = event_->event_pro;
   has_start_ = false;
+  follow_frames();
 }
 
 // The timer itself goes at the next frame, so a press never cuts a tick in half.
@@ -150,6 +150,12 @@ void EventCard::stop(bool for_pause) {
   is_start_ = false;
   reset_ = true;
   if (for_pause) has_start_ = true;
+  follow_frames();
+}
+
+// Exploring moves the bar every frame; a start or a stop takes effect at the next frame.
+void EventCard::follow_frames() {
+  if (!every_frame_ && !retired_) every_frame_ = game_.clock().on_frame([this] { on_frame(); });
 }
 
 void EventCard::pause() {
@@ -174,7 +180,10 @@ void EventCard::on_frame() {
     event_->stop_event();
     emit changed();
   }
-  if (!is_start_) return;
+  if (!is_start_) {
+    every_frame_.reset();  // safe inside its own callback
+    return;
+  }
   const double interval = static_cast<double>(std::max<std::int64_t>(event_->event_last_time, 1));
   if (!panel_visible_ || interval_max_ != interval) {
     panel_visible_ = true;

@@ -161,6 +161,7 @@ class EventCard : public QObject {
   void start();
   void stop(bool for_pause);
   void on_frame();
+  void follow_frames();
   void on_tick();
   void on_show_dialogue();
   void build_enemy();

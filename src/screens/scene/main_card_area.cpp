@@ -34,10 +34,6 @@ MainCardArea::MainCardArea(Game& game, SceneRouter& router, AudioPort& audio, QO
   connect(&router_, &SceneRouter::current_changed, this, [this] {
     if (router_.current() != SceneRouter::scene) leave();
   });
-  sweep_ = game_.clock().on_frame([this] {
-    retired_last_frame_.clear();
-    retired_last_frame_.swap(retired_);
-  });
 }
 
 MainCardArea::~MainCardArea() {
@@ -85,6 +81,12 @@ void MainCardArea::retire(std::unique_ptr<Card> card) {
   if (!card) return;
   card->retire();
   retired_.push_back(std::move(card));
+  if (sweep_) return;
+  sweep_ = game_.clock().on_frame([this] {
+    retired_last_frame_.clear();
+    retired_last_frame_.swap(retired_);
+    if (retired_last_frame_.empty()) sweep_.reset();  // safe inside its own callback
+  });
 }
 
 void MainCardArea::enemy_attacks(const std::shared_ptr<EnemyBase>& enemy, bool push) {

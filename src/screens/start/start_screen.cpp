@@ -17,6 +17,9 @@ StartScreen::StartScreen(Clock& clock, TapLink& tap_link, SceneRouter& router, Q
   connect(&tap_link_, &TapLink::checkSuccess, this, &StartScreen::apply_button_rule);
   // The account has no separate log-out callback; a failed login is how it is lost.
   connect(&tap_link_, &TapLink::loginFail, this, &StartScreen::apply_button_rule);
+  // Answers that change the account without a signal of their own show at the next frame.
+  connect(&tap_link_, &TapLink::hasLogin, this, &StartScreen::apply_at_next_frame);
+  connect(&tap_link_, &TapLink::checkedFail, this, &StartScreen::apply_at_next_frame);
   sequence_->start(tick_interval, true);
 }
 
@@ -29,10 +32,16 @@ void StartScreen::on_tick() {
     sequence_.reset();  // safe inside its own callback
     apply_button_rule();
     show_button_ = true;
-    // Account answers that change no signal (a stored login) still show at the next frame.
-    every_frame_ = clock_.on_frame([this] { apply_button_rule(); });
   }
   emit sequence_changed();
+}
+
+void StartScreen::apply_at_next_frame() {
+  if (!show_button_ || every_frame_) return;  // the title's end applies the rule anyway
+  every_frame_ = clock_.on_frame([this] {
+    every_frame_.reset();  // safe inside its own callback
+    apply_button_rule();
+  });
 }
 
 void StartScreen::apply_button_rule() {

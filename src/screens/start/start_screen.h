@@ -78,6 +78,7 @@ class StartScreen : public QObject {
  private:
   void on_tick();
   void apply_button_rule();
+  void apply_at_next_frame();
   void show_notice(const QString& text);
 
   Clock& clock_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -122,6 +123,73 @@ TEST(Clock, PacedClockRunsItsTimersFasterInOneOrderWithTheBase) {
   auto sub = fast.on_frame([&] { ++frames; });
   clock.advance(0);
   EXPECT_EQ(frames, 1);  // the base's frames
+}
+
+TEST(ClockSchedule, NextDueIsTheEarliestRunningTimerOnTheBaseClockWithPacedOnesAmongThem) {
+  Clock clock;
+  EXPECT_EQ(clock.next_due(), std::nullopt);
+  clock.advance(seconds(1));
+  Clock fast(clock, 4);
+  Timer slow(clock);
+  Timer quick(fast);
+  slow.start(seconds(2));
+  EXPECT_EQ(clock.next_due(), seconds(3));
+  quick.start(seconds(2), false);  // half a second of game time
+  EXPECT_EQ(clock.next_due(), seconds(1.5));
+  EXPECT_EQ(fast.next_due(), seconds(1.5)) << "a paced clock tells its base's schedule";
+  clock.advance(seconds(0.5));
+  EXPECT_EQ(clock.next_due(), seconds(3)) << "a fired one-shot is no longer due";
+  slow.stop();
+  EXPECT_EQ(clock.next_due(), std::nullopt);
+  Timer now(clock);
+  now.start(0, false);
+  EXPECT_EQ(clock.next_due(), clock.now()) << "due at once";
+}
+
+TEST(ClockSchedule, OnlyFrameCallbacksAskForFramesAndAdvanceCallbacksRunInOrderWithThem) {
+  Clock clock;
+  Clock fast(clock, 2);
+  std::vector<std::string> ran;
+  auto book = clock.on_advance([&] { ran.push_back("book"); });
+  EXPECT_FALSE(clock.wants_frames());
+  {
+    auto count = fast.on_frame([&] { ran.push_back("count"); });
+    EXPECT_TRUE(clock.wants_frames()) << "a paced clock's frames are the base's";
+    auto late = clock.on_advance([&] { ran.push_back("late"); });
+    clock.advance(millis(16));
+  }
+  EXPECT_FALSE(clock.wants_frames());
+  clock.advance(millis(16));
+  EXPECT_EQ(ran, (std::vector<std::string>{"book", "count", "late", "book"}));
+
+  FrameSubscription once;
+  once = clock.on_frame([&] { once.reset(); });
+  clock.advance(0);
+  EXPECT_FALSE(clock.wants_frames()) << "ended inside its own callback";
+}
+
+TEST(ClockSchedule, TheListenerHearsOfStartsAndFrameCallbacksOutsideAdvanceOnly) {
+  Clock clock;
+  Clock fast(clock, 3);
+  std::vector<std::optional<Micros>> heard;  // the next due time, as the listener sees it
+  fast.set_schedule_listener([&] { heard.push_back(clock.next_due()); });
+  Timer a(clock);
+  Timer b(fast, [&] { a.start(seconds(5)); });  // inside advance: asked for after it anyway
+  a.start(seconds(1));
+  b.start(seconds(0.3), false);
+  a.stop();
+  EXPECT_EQ(heard, (std::vector<std::optional<Micros>>{seconds(1), seconds(0.1)}))
+      << "told once the timer runs; a stop is not told";
+  auto book = clock.on_advance([] {});
+  EXPECT_EQ(heard.size(), 2u) << "bookkeeping does not wake the driver";
+  auto frames = clock.on_frame([&] { a.start(seconds(1)); });
+  EXPECT_EQ(heard.size(), 3u);
+  clock.advance(seconds(0.2));
+  EXPECT_EQ(heard.size(), 3u);
+  EXPECT_EQ(clock.next_due(), seconds(1.2));
+  clock.set_schedule_listener({});
+  a.start(seconds(1));
+  EXPECT_EQ(heard.size(), 3u);
 }
 
 }  // namespace

@@ -74,6 +74,29 @@ TEST(SceneCard, StopTakesEffectAtTheNextFrameAndDropsThePartialInterval) {
   EXPECT_EQ(f.daojuyu().event_pro, 2);
 }
 
+// Between frames the window sleeps until the next timer, unless something asks for frames.
+TEST(SceneCard, FramesAreAskedForOnlyWhileACardExploresOrACardAwaitsItsSweep) {
+  MainCardFixture f;
+  f.new_game_past_opening();
+  Clock& clock = f.game->clock();
+  f.run(1);
+  EXPECT_FALSE(clock.wants_frames()) << "the countdowns of the rows tick on timers";
+  EventCard& card = f.scene_card();
+  card.explore();
+  EXPECT_TRUE(clock.wants_frames());
+  f.run(1);
+  EXPECT_TRUE(clock.wants_frames()) << "the bar moves every frame";
+  card.explore();
+  f.run(frame);
+  EXPECT_FALSE(card.stop_pending());
+  EXPECT_FALSE(clock.wants_frames());
+
+  f.global().change_main_event(QStringLiteral("刀锯坊"));  // the old cards are swept
+  EXPECT_TRUE(clock.wants_frames());
+  f.run(2 * frame);
+  EXPECT_FALSE(clock.wants_frames());
+}
+
 TEST(SceneCard, OpeningAFoundCardPausesAndClosingResumesWithTheGainFromTheFirstStart) {
   MainCardFixture f;
   f.new_game_past_opening();

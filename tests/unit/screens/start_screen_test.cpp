@@ -151,13 +151,16 @@ TEST(StartScreenAccount, AStoredLoginIsNoticedAtTheNextFrame) {
   StartFixture f(Device::android_with_plugin);
   StartScreen& s = f.open();
   f.advance_to(2.0);
+  EXPECT_FALSE(f.clock.wants_frames()) << "the screen at rest draws nothing";
   int changes = 0;
   QObject::connect(&s, &StartScreen::buttons_changed, [&] { ++changes; });
   emit f.plugin->hasLogin(QStringLiteral("stored"));
   EXPECT_TRUE(s.login_visible()) << "no signal re-applies the rule for a stored login";
+  EXPECT_TRUE(f.clock.wants_frames());
   f.clock.advance(seconds(1.0 / 60));
   EXPECT_FALSE(s.login_visible());
   EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(f.clock.wants_frames()) << "one frame was enough";
   f.clock.advance(seconds(1.0 / 60));
   EXPECT_EQ(changes, 1) << "an unchanged rule is not announced every frame";
 }
