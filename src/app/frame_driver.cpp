@@ -4,6 +4,7 @@
 #include <chrono>
 #include <limits>
 
+#include <QAbstractEventDispatcher>
 #include <QEvent>
 #include <QQuickWindow>
 
@@ -22,6 +23,10 @@ FrameDriver::FrameDriver(QQuickWindow& window, Clock& clock, Micros cap)
   wake_.setTimerType(Qt::PreciseTimer);
   connect(&wake_, &QTimer::timeout, this, [this] { step(false); });
   window_.installEventFilter(this);
+  // Whatever wakes the event loop (a network answer, the end of a sound, a store callback)
+  // sees the clock as of now, so a timer it starts counts from its moment.
+  if (auto* loop = QAbstractEventDispatcher::instance(thread()))
+    connect(loop, &QAbstractEventDispatcher::awake, this, [this] { step(false); });
   clock_.set_schedule_listener([this] { plan(false); });
   since_step_.start();
   plan(true);

@@ -15,8 +15,8 @@ namespace wuxin {
 // Between frames it sleeps until the next due timer. Every frame the window draws (for a change
 // on screen or a running Qt animation) advances the clock too, and while a frame callback is
 // subscribed it asks for the next frame, so such callbacks run once per displayed frame. Input
-// to the window first brings the clock up to the moment of the input, so what the input starts
-// counts from then.
+// to the window, and anything else that wakes the event loop, first brings the clock up to that
+// moment, so what it starts counts from then.
 //
 // A step that comes later than expected (a frame, when frames run; the wake-up otherwise)
 // counts at most `cap` beyond that, so a stall does not fire a burst of stale timers.

@@ -122,6 +122,23 @@ TEST_F(FrameDriving, AClickWhileAsleepCountsFromTheClickAndWakesTheDriver) {
   EXPECT_GE(fired, 0);
 }
 
+TEST_F(FrameDriving, SomethingFromOutsideTheWindowCountsFromItsMomentToo) {
+  Timer far(clock);
+  far.start(seconds(30), false);
+  Timer soon(clock);
+  Micros started = 0, fired = -1;
+  soon.set_callback([&] { fired = real_now(); });
+  QObject answer;  // a network reply or a sound's end: no input to the window
+  QTimer::singleShot(300, &answer, [&] {
+    started = real_now();
+    soon.start(millis(100), false);
+  });
+  QTest::qWait(800);
+  ASSERT_GE(fired, 0);
+  EXPECT_GE(fired - started, millis(99)) << "the 300 ms asleep before the answer do not count";
+  EXPECT_EQ(frames, 0);
+}
+
 TEST_F(FrameDriving, AStalledWakeUpCountsAtMostTheCapBeyondTheDueTimer) {
   std::vector<Micros> steps;
   Micros last = clock.now();
