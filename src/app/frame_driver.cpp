@@ -24,9 +24,12 @@ FrameDriver::FrameDriver(QQuickWindow& window, Clock& clock, Micros cap)
   connect(&wake_, &QTimer::timeout, this, [this] { step(false); });
   window_.installEventFilter(this);
   // Whatever wakes the event loop (a network answer, the end of a sound, a store callback)
-  // sees the clock as of now, so a timer it starts counts from its moment.
+  // sees the clock as of now, so a timer it starts counts from its moment. While frames run
+  // the clock is at most a frame behind, and each frame steps it anyway.
   if (auto* loop = QAbstractEventDispatcher::instance(thread()))
-    connect(loop, &QAbstractEventDispatcher::awake, this, [this] { step(false); });
+    connect(loop, &QAbstractEventDispatcher::awake, this, [this] {
+      if (!clock_.wants_frames()) step(false);
+    });
   clock_.set_schedule_listener([this] { plan(false); });
   since_step_.start();
   plan(true);
