@@ -245,7 +245,7 @@ bool LogGame::load_log() {
   hold_writes_ = false;
   open_ = 0;
   open_entries_.clear();
-  open_tally_ = {};
+  open_tally_.reset();
   closed_.clear();
   summary_read_ = false;
   summary_dirty_ = false;
@@ -279,18 +279,17 @@ bool LogGame::load_log() {
   if (read.found() && parsed == simdjson::SUCCESS) {
     open_ = last;
     logNum_ = open_entries_.empty() ? first_of(last) : open_entries_.rbegin()->first + 1;
-    for (const auto& [number, e] : open_entries_) open_tally_.add(e);
-  } else {
-    open_entries_.clear();
-    if (read.found() && parsed == simdjson::MEMALLOC)
-      store_.report_unreadable(rel, std::make_error_code(std::errc::not_enough_memory));
-    else if (read.found())
-      store_.report_damaged(rel, simdjson::error_message(parsed));
-    if (store_.is_kept(rel) || read.status == ReadStatus::unreadable)
-      closed_[last].held_back = true;
-    open_ = std::min(last + 1, last_segment);
-    logNum_ = first_of(open_);
+    adopt_text(read.text);
+    return true;
   }
+  open_entries_.clear();
+  if (read.found() && parsed == simdjson::MEMALLOC)
+    store_.report_unreadable(rel, std::make_error_code(std::errc::not_enough_memory));
+  else if (read.found())
+    store_.report_damaged(rel, simdjson::error_message(parsed));
+  if (store_.is_kept(rel) || read.status == ReadStatus::unreadable) closed_[last].held_back = true;
+  open_ = std::min(last + 1, last_segment);
+  logNum_ = first_of(open_);
   rebuild_text();
   return true;
 }
@@ -352,7 +351,7 @@ void LogGame::add_log(const QString& log_main, const QString& log_type, const QS
   const std::int64_t number = logNum_++;
   if (segment_of(number) != open_) close_open_segment();
   const LogEntry& e = open_entries_[number] = LogEntry{log_main, log_type, log_tier, now, now};
-  open_tally_.add(e);
+  if (open_tally_) open_tally_->add(e);
   append_fragment(number, e);
   save_log();
 }
@@ -362,12 +361,12 @@ void LogGame::add_log(const QString& log_main, const QString& log_type, const QS
 void LogGame::close_open_segment() {
   if (!open_entries_.empty()) {
     read_summary();
-    closed_[open_] = Closed{open_tally_, false};
+    closed_[open_] = Closed{open_tally(), false};
     summary_dirty_ = true;
   }
   open_ = segment_of(logNum_ - 1);
   open_entries_.clear();
-  open_tally_ = {};
+  open_tally_ = LogTally{};
   rebuild_text();
 }
 
@@ -382,6 +381,15 @@ void LogGame::save_log() {
     store_.write_text(segment_path(open_), std::move(text));
   }
   if (summary_dirty_) write_summary();
+}
+
+// Summed up when first asked for, so a start does not pay for it.
+const LogTally& LogGame::open_tally() {
+  if (!open_tally_) {
+    open_tally_.emplace();
+    for (const auto& [number, e] : open_entries_) open_tally_->add(e);
+  }
+  return *open_tally_;
 }
 
 void LogGame::read_summary() {
@@ -416,7 +424,7 @@ std::vector<std::pair<std::int64_t, LogTally>> LogGame::tallies() {
   std::vector<std::pair<std::int64_t, LogTally>> out;
   for (const auto& [segment, c] : closed_)
     if (c.tally && !c.held_back && c.tally->entries() > 0) out.emplace_back(segment, *c.tally);
-  if (!open_entries_.empty()) out.emplace_back(open_, open_tally_);
+  if (!open_entries_.empty()) out.emplace_back(open_, open_tally());
   if (summary_dirty_) write_summary();
   return out;
 }
@@ -518,6 +526,23 @@ void LogGame::append_fragment(std::int64_t number, const LogEntry& e) {
   Chunk& c = *chunks_.back();
   std::memcpy(c.data.get() + c.size, fragment.data(), fragment.size());
   c.size += fragment.size();
+}
+
+// The text of the last segment as it was read, so its entries need not be written out again:
+// it parsed as one JSON object, and what lies between its braces is kept as the first chunk.
+// Whatever else it holds (numbers of no segment, keys written twice) reads back as it did.
+void LogGame::adopt_text(const std::string& text) {
+  chunks_.clear();
+  const auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  std::size_t from = text.find('{') + 1;
+  std::size_t to = text.rfind('}');
+  while (from < to && is_space(text[from])) ++from;
+  while (to > from && is_space(text[to - 1])) --to;
+  if (from >= to) return;
+  auto c = std::make_shared<Chunk>(std::max(chunk_capacity, to - from));
+  std::memcpy(c->data.get(), text.data() + from, to - from);
+  c->size = to - from;
+  chunks_.push_back(std::move(c));
 }
 
 void LogGame::rebuild_text() {

@@ -102,7 +102,9 @@ class LogGame {
   void write_summary();
   std::shared_ptr<const LogPage> read_segment(std::int64_t segment);
   void close_open_segment();
+  const LogTally& open_tally();
   void append_fragment(std::int64_t number, const LogEntry& e);
+  void adopt_text(const std::string& text);
   void rebuild_text();
 
   RecordStore& store_;
@@ -115,7 +117,7 @@ class LogGame {
 
   std::int64_t open_ = 0;  // the segment entries are added to
   std::map<std::int64_t, LogEntry> open_entries_;
-  LogTally open_tally_;
+  std::optional<LogTally> open_tally_;  // of open_entries_, once asked for
   std::vector<std::shared_ptr<Chunk>> chunks_;
 
   std::map<std::int64_t, Closed> closed_;  // every segment before the open one on file

@@ -187,9 +187,23 @@ TEST_F(LogFixture, EntryNumbersOutsideWhatTheLogCanCountOrTheSegmentHoldsAreLeft
   std::filesystem::create_directories(dir.path());
   write_raw(segment(1),
             R"({"999":{"log_main":"x"},"1000":{"log_main":"y"},"2000":{"log_main":"z"}})");
-  auto strayed = make_log();
-  EXPECT_EQ(strayed.read_all().size(), 1u);
-  EXPECT_EQ(strayed.logNum(), 1001);
+  {
+    auto strayed = make_log();
+    EXPECT_EQ(strayed.read_all().size(), 1u);
+    EXPECT_EQ(strayed.logNum(), 1001);
+    strayed.add_log("w", "基本", "T1");
+  }
+  restart();
+  auto again = make_log();
+  again.load_log();
+  EXPECT_EQ(again.logNum(), 1002) << "the text read is written on, as it was";
+  EXPECT_EQ(again.read_all().size(), 2u);
+
+  write_raw(segment(1), " \n{ \t}\r\n");
+  auto blank = make_log();
+  blank.add_log("x", "基本", "T1");
+  ASSERT_TRUE(store->flush());
+  EXPECT_EQ(entries_in(segment(1)), 1u);
 }
 
 // A damaged old journal is kept aside for support, like every other record, and the player is
