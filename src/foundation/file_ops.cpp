@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "foundation/utf8_path.h"
+
 namespace wuxin {
 
 namespace {
@@ -122,6 +124,18 @@ bool FileOps::exists(const std::filesystem::path& file) {
 std::error_code FileOps::create_directories(const std::filesystem::path& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
+  return ec;
+}
+
+std::error_code FileOps::list_dir(const std::filesystem::path& dir,
+                                  std::vector<std::string>& names) {
+  names.clear();
+  std::error_code ec;
+  auto it = std::filesystem::directory_iterator(dir, ec);
+  if (ec == std::errc::no_such_file_or_directory) return {};
+  for (; !ec && it != std::filesystem::end(it); it.increment(ec))
+    names.push_back(utf8_of(it->path().filename()));
+  if (ec) names.clear();
   return ec;
 }
 

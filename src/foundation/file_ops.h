@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace wuxin {
 
@@ -41,6 +42,9 @@ class FileOps {
   // Whether anything at all (a dangling link too) has that name.
   virtual bool exists(const std::filesystem::path& file);
   virtual std::error_code create_directories(const std::filesystem::path& dir);
+  // The names of what lies in dir (UTF-8), in no order; none when dir does not exist.
+  virtual std::error_code list_dir(const std::filesystem::path& dir,
+                                   std::vector<std::string>& names);
 };
 
 // Writes the whole of bytes into file (created or truncated) through ops, then syncs it on the

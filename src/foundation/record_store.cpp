@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -481,6 +482,30 @@ bool RecordStore::exists(const std::string& rel) {
   if (!is_record_path(rel)) return false;
   if (const auto op = impl_->queued(rel)) return op->kind != Op::Kind::remove;
   return impl_->fs->exists(impl_->file_of(rel));
+}
+
+std::optional<std::vector<std::string>> RecordStore::list(const std::string& folder) {
+  if (!is_record_path(folder)) return std::nullopt;
+  const std::string prefix = folder + "/";
+  std::set<std::string> names;
+  const auto take = [&](const std::string& rel, const Op& op) {
+    if (!rel.starts_with(prefix) || rel.find('/', prefix.size()) != std::string::npos) return;
+    const std::string name = rel.substr(prefix.size());
+    if (op.kind == Op::Kind::remove)
+      names.erase(name);
+    else
+      names.insert(name);
+  };
+  // Under the lock, so no write lands between the listing and the queue: what the writer has
+  // finished is on disk, and the write in flight and the queued ones are laid over it.
+  const std::lock_guard lock(impl_->mutex);
+  std::vector<std::string> on_disk;
+  if (impl_->fs->list_dir(impl_->file_of(folder), on_disk)) return std::nullopt;
+  for (std::string& n : on_disk)
+    if (!n.ends_with(".tmp")) names.insert(std::move(n));
+  if (impl_->in_flight) take(impl_->in_flight->first, impl_->in_flight->second);
+  for (const auto& [rel, op] : impl_->pending) take(rel, op);
+  return std::vector<std::string>(names.begin(), names.end());
 }
 
 void RecordStore::write(const std::string& rel, const Json& value) {

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "foundation/json_record.h"
 
@@ -100,6 +102,10 @@ class RecordStore {
   RecordRead read(const std::string& rel, OnDamage on_damage = OnDamage::set_aside);
   TextRead read_text(const std::string& rel, OnDamage on_damage = OnDamage::set_aside);
   bool exists(const std::string& rel);
+  // The names of the records in a folder of the data directory ("log"), as reads would see
+  // them: on disk or queued, less those queued for removal. None when the folder cannot be
+  // listed; an absent folder holds no record.
+  std::optional<std::vector<std::string>> list(const std::string& folder);
 
   void write(const std::string& rel, const Json& value);
   void write_text(const std::string& rel, std::string json_text);

@@ -92,7 +92,7 @@ TEST(ExploreDaojuyu, TenMinutesOfANewGameMatchTheGoldenTranscript) {
   std::int64_t logged = 0;
   // Log entries are taken before every other line, so each lands where it was written.
   auto take_log = [&] {
-    for (const auto& [n, e] : f.game->log_game().all_log()) {
+    for (const auto& [n, e] : f.game->log_game().read_all()) {
       if (n < logged) continue;
       transcript << stamp() + QStringLiteral("  log %1 %2 %3")
                                   .arg(e.log_type, e.log_tier,

@@ -77,7 +77,7 @@ TEST_F(OpeningDialogue, NamesThePlayerEndsTheOpeningAndTakesTheCoverDown) {
   EXPECT_EQ(heard,
             QStringList({"pause_enemy", "input_name", "show_log_button", "hide_cover_layer"}));
   QStringList texts;
-  for (const auto& [n, e] : game->log_game().all_log()) texts << e.log_main;
+  for (const auto& [n, e] : game->log_game().read_all()) texts << e.log_main;
   EXPECT_EQ(texts, QStringList({"游戏开始.", "进入场景——刀锯狱.", "设定姓名——李四."}));
 
   start_game();

@@ -134,14 +134,14 @@ TEST_F(FightReplayWindow, AFightReplayedFromTheLogEndsOnTheSameResultAndChangesN
   const FightRecord kept = game->fight_records().fights().back();
   EXPECT_EQ(kept.speed, 2);
   // The fight's entry comes before those of the scene that opened after it.
-  const LogGame& log = game->log_game();
-  const LogEntry* entry = nullptr;
-  for (const auto& [number, e] : log.all_log())
-    if (e.fight) entry = &e;
-  ASSERT_NE(entry, nullptr);
+  LogGame& log = game->log_game();
+  const auto entries_before = log.read_all();
+  std::optional<LogEntry> entry;
+  for (const auto& [number, e] : entries_before)
+    if (e.fight) entry = e;
+  ASSERT_TRUE(entry);
   ASSERT_EQ(entry->fight, kept.id);
   EXPECT_EQ(entry->log_main, QStringLiteral("战斗胜利 —— 小工"));
-  const auto entries_before = log.all_log();
 
   // The replay at another speed than the fight's.
   game->global().battle_speed = 3;
@@ -151,8 +151,7 @@ TEST_F(FightReplayWindow, AFightReplayedFromTheLogEndsOnTheSameResultAndChangesN
             0);
   LogScreen& log_screen = scene().log_screen();
   for (int row = 0; row < log_screen.entries().count(); ++row)
-    EXPECT_EQ(log_screen.entries().replayable(row),
-              log_screen.entries().entries()[static_cast<std::size_t>(row)].fight == kept.id)
+    EXPECT_EQ(log_screen.entries().replayable(row), log_screen.entries().at(row).fight == kept.id)
         << "only the fight's entry, row " << row;
   // What the game holds goes to disk first, as its periodic save would write it. The presses
   // take the scene's play time on by a frame or two before the replay opens and after it
@@ -232,7 +231,7 @@ TEST_F(FightReplayWindow, AFightReplayedFromTheLogEndsOnTheSameResultAndChangesN
   EXPECT_EQ(router.current(), SceneRouter::scene);
   EXPECT_EQ(game->player_info().to_json(), player_before);
   EXPECT_EQ(game->fight_records().fights().size(), 1u);
-  EXPECT_EQ(log.all_log(), entries_before) << "the replay writes no log line";
+  EXPECT_EQ(log.read_all(), entries_before) << "the replay writes no log line";
 }
 
 }  // namespace

@@ -78,11 +78,12 @@ std::optional<Args> parse_args(int argc, char** argv) {
   return a;
 }
 
-// Records lie in the data directory or one folder below it (info/, enemy/).
+// Records lie in the data directory or one folder below it (info/, enemy/, log/).
 fs::path data_dir_of(const fs::path& file) {
   const fs::path folder = file.parent_path();
   const fs::path name = folder.filename();
-  if (name == "info" || name == "enemy") return folder.parent_path();
+  if (name == "info" || name == "enemy" || name == wuxin::LogGame::folder)
+    return folder.parent_path();
   return folder;
 }
 
@@ -120,8 +121,6 @@ int dump(const Args& a) {
   std::printf("%s\n", wuxin::dump_record(r.value).c_str());
   return 0;
 }
-
-std::set<std::string> expected_records() { return wuxin::record_paths(); }
 
 // "<name>.corrupt", "<name>.corrupt.1", ...: records the game has set aside.
 bool is_set_aside(const std::string& name) {
@@ -168,9 +167,8 @@ int verify(const Args& a, const fs::path& dir) {
     return 2;
   }
 
-  const std::set<std::string> expected = expected_records();
   std::set<std::string> records, damaged, unreadable, set_aside, leftover, ignored;
-  for (const std::string folder : {"", "info", "enemy"}) {
+  for (const std::string folder : {"", "info", "enemy", wuxin::LogGame::folder}) {
     const fs::path at = folder.empty() ? dir : dir / folder;
     if (!folder.empty()) {
       const auto type = fs::status(at, ec).type();
@@ -184,7 +182,7 @@ int verify(const Args& a, const fs::path& dir) {
     for (auto it = fs::directory_iterator(at, ec); !ec && it != fs::end(it); it.increment(ec)) {
       const std::string name = wuxin::utf8_of(it->path().filename());
       if (name.ends_with(".sav")) {
-        (expected.count(prefix + name) ? records : ignored).insert(prefix + name);
+        (wuxin::is_game_record(prefix + name) ? records : ignored).insert(prefix + name);
       } else if (is_set_aside(name)) {
         set_aside.insert(prefix + name);
       } else if (name.ends_with(".tmp")) {
@@ -225,9 +223,11 @@ std::string trouble_of_sealed(const wuxin::SaveCipher& cipher, const std::string
   return {};
 }
 
-// The records the game reads as empty when damaged, rather than setting them aside.
+// The records the game plays on without when damaged: the shop stock and the log's files read
+// as empty (the log goes on with the rest of its segments).
 bool read_as_empty_when_damaged(const std::string& rel) {
-  return rel == wuxin::LogGame::file_name || rel == "info/shop1.sav";
+  return rel == wuxin::LogGame::file_name || wuxin::LogGame::is_log_path(rel) ||
+         rel == "info/shop1.sav";
 }
 
 constexpr std::size_t max_archive_bytes = std::size_t{1} << 30;
@@ -278,7 +278,7 @@ int export_save(const Args& a, const fs::path& dir) {
   wuxin::FileOps ops;
   std::vector<wuxin::ArchivedRecord> records;
   std::vector<std::string> damaged;
-  for (const std::string& rel : expected_records()) {
+  for (const std::string& rel : wuxin::record_paths(dir)) {
     const fs::path at = dir / wuxin::path_from_utf8(rel);
     const auto type = fs::status(at, ec).type();
     if (type == fs::file_type::not_found) continue;
@@ -342,10 +342,9 @@ int import_save(const Args& a, const fs::path& dir) {
   const auto records = wuxin::unpack_save_archive(bytes, &why);
   if (!records) return refuse_file(name, why);
   if (records->empty()) return refuse_file(name, "it holds no record");
-  const std::set<std::string> expected = expected_records();
   const wuxin::SaveCipher cipher(wuxin::build::save_pass_phrase);
   for (const auto& r : *records) {
-    if (!expected.count(r.rel)) {
+    if (!wuxin::is_game_record(r.rel)) {
       return refuse_file(name, "it holds " + r.rel + ", which this game does not read");
     }
     const std::string trouble = trouble_of_sealed(cipher, r.rel, r.bytes);
@@ -369,7 +368,7 @@ int import_save(const Args& a, const fs::path& dir) {
   // What lies where a record goes must be a record file or nothing, or the moves would stop
   // halfway; the records the new save lacks are removed.
   std::vector<std::string> remove;
-  for (const std::string& rel : expected) {
+  for (const std::string& rel : wuxin::record_paths(dir)) {
     const fs::path at = dir / wuxin::path_from_utf8(rel);
     const auto parent = fs::symlink_status(at.parent_path(), ec).type();
     if (at.parent_path() != dir && parent != fs::file_type::not_found &&

@@ -26,7 +26,12 @@ const QStringList& LogScreen::all_types() {
 }
 
 LogScreen::LogScreen(LogGame& log, const FightRecords* fights, QObject* parent)
-    : QObject(parent), log_(log), fights_(fights) {}
+    : QObject(parent), log_(log), fights_(fights) {
+  // A segment read for its rows disagreed with its tally: count again where the list stands.
+  connect(&entries_, &LogEntryList::miscounted_while_shown, this, [this] {
+    if (shown_) rebuild(scroll_y_);
+  });
+}
 
 void LogScreen::show() {
   rebuild();
@@ -56,26 +61,27 @@ void LogScreen::press_type(const QString& type) {
 
 void LogScreen::replay(int row) {
   if (!shown_ || !entries_.replayable(row)) return;
-  emit replay_requested(*entries_.entries()[static_cast<std::size_t>(row)].fight);
+  emit replay_requested(*entries_.at(row).fight);
 }
 
-void LogScreen::rebuild() {
+void LogScreen::rebuild(double y) {
   log_.ensure_loaded();
-  if (log_.all_log().empty()) return;
+  // What each segment holds, not the entries: the rows are read when they come on screen.
+  const auto tallies = log_.tallies();
+  if (tallies.empty()) return;
 
+  const LogEntryList::Filter filter{upt_, dnt_};
   std::set<QString> tiers_seen, types_seen;
-  std::vector<LogEntry> selected;
-  std::vector<bool> replayable;
-  // Newest first, over the entries there are: a log may hold a gap of any size.
-  const auto& all = log_.all_log();
-  for (auto it = all.rbegin(); it != all.rend(); ++it) {
-    const LogEntry* e = &it->second;
-    tiers_seen.insert(e->log_tier);
-    types_seen.insert(e->log_type);
-    if ((upt_.isEmpty() || e->log_tier == upt_) && (dnt_.isEmpty() || e->log_type == dnt_)) {
-      selected.push_back(*e);
-      replayable.push_back(e->fight && fights_ && fights_->find(*e->fight));
+  std::vector<LogEntryList::Run> runs;
+  // Newest first, over the segments there are: a log may hold a gap of any size.
+  for (auto it = tallies.rbegin(); it != tallies.rend(); ++it) {
+    std::int64_t shown = 0;
+    for (const auto& [kind, count] : it->second.counts) {
+      tiers_seen.insert(kind.first);
+      types_seen.insert(kind.second);
+      if (filter.passes(kind.first, kind.second)) shown += count;
     }
+    if (shown > 0) runs.push_back({it->first, shown});
   }
   tiers_.clear();
   for (const QString& t : all_tiers())
@@ -84,15 +90,16 @@ void LogScreen::rebuild() {
   for (const QString& t : all_types())
     if (types_seen.count(t)) types_ << t;
 
-  entries_.reset(std::move(selected), std::move(replayable));
-  set_scroll(0);
+  entries_.reset(log_, filter, log_.logNum(), std::move(runs), fights_);
+  set_scroll(y, true);
   emit rebuilt();
 }
 
 void LogScreen::clear() {
   dragging_ = false;
   const bool had_any = entries_.count() > 0 || !tiers_.isEmpty() || !types_.isEmpty();
-  entries_.reset({});
+  entries_.clear();
+  log_.drop_pages();
   tiers_.clear();
   types_.clear();
   set_scroll(0);
@@ -131,8 +138,20 @@ double LogScreen::max_scroll() const {
   return std::max(0.0, entries_.count() * entry_height() - viewport_height_);
 }
 
-void LogScreen::set_scroll(double y) {
+void LogScreen::set_scroll(double y, bool rebuilt) {
   const double clamped = std::clamp(y, 0.0, max_scroll());
+  if (clamped == scroll_y_ && !rebuilt) return;
+  // The rows about to show are read now, before the view asks for them; a segment that turns
+  // out to hold other entries than counted has the list counted again, where it stands.
+  if (entries_.count() > 0) {
+    const int first = static_cast<int>(clamped / entry_height());
+    const int last = static_cast<int>((clamped + viewport_height_) / entry_height());
+    for (int row = first; row <= std::min(last, entries_.count() - 1); ++row) entries_.at(row);
+    if (entries_.miscounted()) {
+      rebuild(clamped);
+      return;
+    }
+  }
   if (clamped == scroll_y_) return;
   scroll_y_ = clamped;
   emit scroll_changed();

@@ -13,8 +13,9 @@ class FightRecords;
 class LogGame;
 
 // The game log, newest entry first, filtered by one tier and one type. Built when shown and
-// after every filter press, emptied when hidden; the filters last as long as the game scene.
-// The entry of a fight whose record is still kept offers its replay.
+// after every filter press from what each segment of the log holds, emptied when hidden; the
+// filters last as long as the game scene. The entry of a fight whose record is still kept
+// offers its replay.
 class LogScreen : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool shown READ shown NOTIFY shown_changed)
@@ -78,9 +79,10 @@ class LogScreen : public QObject {
  private:
   QObject* entries_object() { return &entries_; }
   static QVariantList buttons(const QStringList& names, const QString& active);
-  void rebuild();
+  // Lists the log again, scrolled to y: the newest entry (0), or where it stood for a recount.
+  void rebuild(double y = 0);
   void clear();
-  void set_scroll(double y);
+  void set_scroll(double y, bool rebuilt = false);
 
   LogGame& log_;
   const FightRecords* fights_;

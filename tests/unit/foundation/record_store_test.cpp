@@ -344,6 +344,32 @@ TEST_F(RecordStoreTest, SavesQueuedDuringAWriteCoalesceAndAreReadBeforeTheyLand)
   EXPECT_NE(threads.back(), std::this_thread::get_id());
 }
 
+// A folder is listed as reads would see it: what is on disk with the queue laid over it.
+TEST_F(RecordStoreTest, AFolderListsItsRecordsOnDiskAndQueued) {
+  auto ops = std::make_shared<FaultyFileOps>();
+  RecordStore store(dir.path(), test_pass_phrase, ops);
+  EXPECT_EQ(store.list("log"), std::vector<std::string>()) << "no folder, no record";
+  store.write("log/0.sav", record(0));
+  store.write("log/1.sav", record(1));
+  ASSERT_TRUE(store.flush());
+  write_bytes(dir.path() / "log/2.sav.tmp", "left over");
+
+  ops->hold_next_write();
+  store.write("log/3.sav", record(3));
+  ops->wait_until_held();  // log/3.sav in flight
+  store.remove("log/0.sav");
+  store.write("log/sub/4.sav", record(4));
+  store.write("log/5.sav", record(5));
+  EXPECT_EQ(store.list("log"), std::vector<std::string>({"1.sav", "3.sav", "5.sav"}));
+  ops->release();
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(store.list("log"), std::vector<std::string>({"1.sav", "3.sav", "5.sav", "sub"}));
+
+  write_bytes(dir.path() / "info", "a file where a folder belongs");
+  EXPECT_FALSE(store.list("info"));
+  EXPECT_FALSE(store.list("../x"));
+}
+
 // The order is what makes a replace survive a crash or a power cut: the new bytes are durable
 // in a file of their own before the name points at them, and the new name is durable after.
 TEST_F(RecordStoreTest, AWriteIsATempFileBesideTheRecordSyncedThenRenamedThenTheFolderSynced) {

@@ -86,11 +86,14 @@ TEST_F(WuxinSaveTool, VerifyListsEveryDamagedRecord) {
                 fs::copy_options::overwrite_existing);
   write_bytes(data.path() / "info/shop1.sav", "[1,2]");
   write_bytes(data.path() / "GameLog.sav", "garbage");
+  fs::create_directory(data.path() / "log");
+  write_bytes(data.path() / "log/2.sav", "garbage");
   const ToolRun bad = run("verify --data-dir " + quoted(data.path()));
   EXPECT_EQ(bad.code, 1);
   EXPECT_NE(bad.out.find("damaged: enemy/小工.sav"), std::string::npos) << bad.out;
   EXPECT_NE(bad.out.find("damaged: info/shop1.sav"), std::string::npos) << bad.out;
-  EXPECT_NE(bad.out.find("5 records, 3 damaged"), std::string::npos) << bad.out;
+  EXPECT_NE(bad.out.find("damaged: log/2.sav"), std::string::npos) << bad.out;
+  EXPECT_NE(bad.out.find("6 records, 4 damaged"), std::string::npos) << bad.out;
   EXPECT_EQ(run("dump " + quoted(data.path() / "enemy/小工.sav")).code, 1);
 }
 
@@ -220,26 +223,32 @@ std::map<std::string, std::string> files_of(const fs::path& dir) {
 TEST_F(WuxinSaveTool, AnExportImportedIntoANewFolderGivesTheSameRecords) {
   write_bytes(data.path() / "notes.sav", "not read by the game, not exported");
   {
-    // The statistics and the fight records move with the save like every other record.
+    // The statistics, the fight records and every segment of the log move with the save like
+    // every other record.
     RecordStore store(data.path(), build::save_pass_phrase);
     store.write("info/stats.sav", Json{{"sweeps", 2}});
     store.write("info/fights.sav", Json{{"next_id", 1}, {"fights", Json::array()}});
+    store.write("log/0.sav", Json{{"0", Json{{"log_main", "游戏开始."}}}});
+    store.write("log/1.sav", Json{{"1000", Json{{"log_main", "游戏继续."}}}});
+    store.write("log/summary.sav", Json{{"segments", Json::object()}});
   }
+  write_bytes(data.path() / "log/01.sav", "not a segment, not exported");
   const fs::path file = scratch.path() / "我的存档.wxsave";
   const ToolRun out = run("export --data-dir " + quoted(data.path()) + " " + quoted(file));
   ASSERT_EQ(out.code, 0) << out.err;
-  EXPECT_EQ(out.out, "exported 5 records to " + file.string() + "\n");
+  EXPECT_EQ(out.out, "exported 8 records to " + file.string() + "\n");
 
   const fs::path moved = scratch.path() / "another machine" / "wuxin";
   const ToolRun in = run("import " + quoted(file) + " --data-dir " + quoted(moved));
   ASSERT_EQ(in.code, 0) << in.err;
-  EXPECT_EQ(in.out, "imported 5 records into " + moved.string() + "\n");
-  EXPECT_EQ(run("verify --data-dir " + quoted(moved)).out, "5 records, 0 damaged\n");
+  EXPECT_EQ(in.out, "imported 8 records into " + moved.string() + "\n");
+  EXPECT_EQ(run("verify --data-dir " + quoted(moved)).out, "8 records, 0 damaged\n");
   auto expected = files_of(data.path());
   expected.erase("notes.sav");
+  expected.erase("log/01.sav");
   EXPECT_EQ(files_of(moved), expected);
   for (const char* rel : {"GlobalGameData.sav", "info/playerInfo.sav", "enemy/小工.sav",
-                          "info/stats.sav", "info/fights.sav"}) {
+                          "info/stats.sav", "info/fights.sav", "log/1.sav"}) {
     EXPECT_EQ(run("dump " + quoted(moved / rel)).out, run("dump " + quoted(data.path() / rel)).out);
   }
 }
@@ -253,6 +262,7 @@ TEST_F(WuxinSaveTool, ImportReplacesTheRecordsOfAFolderThatHasASave) {
     RecordStore store(other.path(), build::save_pass_phrase);
     store.write("GlobalGameData.sav", Json{{"money_num", 7.0}});
     store.write("info/goodsInfo.sav", Json{{"ronghefu", 2}});
+    store.write("log/3.sav", Json{{"3000", Json{{"log_main", "另一个存档的日志"}}}});
   }
   write_bytes(other.path() / "GlobalGameData.sav.corrupt", "set aside earlier");
   const ToolRun in = run("import " + quoted(file) + " --data-dir " + quoted(other.path()));
@@ -362,13 +372,17 @@ TEST_F(WuxinSaveTool, ExportAndImportRefuseAFolderAGamePlaysOn) {
   EXPECT_FALSE(fs::exists(scratch.path() / "x"));
 }
 
-// What the game would set aside stops the export; a log it would read as empty is left out.
+// What the game would set aside stops the export; a log, or a part of it, that the game plays
+// on without is left out.
 TEST_F(WuxinSaveTool, ExportRefusesAFolderWithADamagedRecord) {
   write_bytes(data.path() / "GameLog.sav", "garbage");
+  fs::create_directory(data.path() / "log");
+  write_bytes(data.path() / "log/4.sav", "garbage");
   const fs::path file = scratch.path() / "x";
   const ToolRun without_log = run("export --data-dir " + quoted(data.path()) + " " + quoted(file));
   EXPECT_EQ(without_log.code, 0) << without_log.err;
   EXPECT_NE(without_log.out.find("left out: GameLog.sav ("), std::string::npos) << without_log.out;
+  EXPECT_NE(without_log.out.find("left out: log/4.sav ("), std::string::npos) << without_log.out;
   const auto records = unpack_save_archive(read_bytes(file));
   ASSERT_TRUE(records);
   EXPECT_EQ(records->size(), 3u);

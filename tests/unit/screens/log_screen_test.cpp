@@ -1,11 +1,15 @@
 #include "screens/scene/log_screen.h"
 
+#include <fstream>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "battle/fight_records.h"
+#include "foundation/file_ops.h"
 #include "foundation/record_store.h"
 #include "support/temp_dir.h"
 #include "world/log_game.h"
@@ -28,7 +32,8 @@ struct LogScreenFixture : ::testing::Test {
   void add(const char* text, const char* type, const char* tier) { log->add_log(text, type, tier); }
   QStringList shown_texts() const {
     QStringList out;
-    for (const LogEntry& e : screen.entries().entries()) out << e.log_main;
+    for (int row = 0; row < screen.entries().count(); ++row)
+      out << screen.entries().at(row).log_main;
     return out;
   }
   static QStringList names(const QVariantList& buttons) {
@@ -221,6 +226,124 @@ TEST_F(LogScreenFixture, DraggingMovesTheListWithThePointerFromWhereItWasPressed
   EXPECT_EQ(screen.scroll_y(), 50);
   screen.press_tier("T1");
   EXPECT_EQ(screen.scroll_y(), 0) << "a rebuilt list starts at the newest entry";
+}
+
+// Real files; notes which segments of the log were read.
+class ReadWatch final : public FileOps {
+ public:
+  std::error_code read_file(const std::filesystem::path& file, std::size_t max_bytes,
+                            std::string& out) override {
+    if (file.parent_path().filename() == "log") {
+      const std::lock_guard lock(mutex_);
+      read_.push_back(file.filename().string());
+    }
+    return FileOps::read_file(file, max_bytes, out);
+  }
+  std::vector<std::string> take() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(read_, {});
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::string> read_;
+};
+
+// A log of a long play: the screen reads what each segment holds from the summary and only
+// the segments of the rows on screen, yet lists and filters it as one.
+struct LongLogScreen : ::testing::Test {
+  testing::TempDir dir;
+  std::shared_ptr<ReadWatch> reads = std::make_shared<ReadWatch>();
+  std::unique_ptr<RecordStore> store;
+  std::unique_ptr<LogGame> log;
+  std::unique_ptr<LogScreen> screen;
+
+  void SetUp() override {
+    {
+      RecordStore first(dir.path(), pass);
+      LogGame writing(first);
+      writing.add_log("游戏开始.", "系统", "T9");
+      for (int i = 1; i < 4999; ++i) {
+        if (i % 100 == 0)
+          writing.add_log("发现物品 —— 刀锯坊", "发现", "T3");
+        else
+          writing.add_log(QString("第%1条").arg(i), "基本", "T1");
+      }
+      writing.add_log("游戏继续.", "系统", "T9");
+    }
+    store = std::make_unique<RecordStore>(dir.path(), pass, reads);
+    log = std::make_unique<LogGame>(*store);
+    log->load_log();
+    reads->take();
+    screen = std::make_unique<LogScreen>(*log);
+    screen->set_viewport_height(1000);
+  }
+  QString text_at(int row) const { return screen->entries().at(row).log_main; }
+  void scroll_to_row(int row) {
+    screen->drag_press(0);
+    screen->drag_move(-row * screen->entry_height());
+    screen->drag_release();
+  }
+};
+
+TEST_F(LongLogScreen, ListsEveryEntryNewestFirstAcrossSegmentsReadingOnlyThoseOnScreen) {
+  screen->show();
+  EXPECT_EQ(LogScreenFixture::names(screen->tier_buttons()), QStringList({"T1", "T3", "T9"}))
+      << "the first entry, in the oldest segment, has a button too";
+  EXPECT_EQ(LogScreenFixture::names(screen->type_buttons()), QStringList({"基本", "发现", "系统"}));
+  ASSERT_EQ(screen->entries().count(), 5000);
+  EXPECT_EQ(reads->take(), std::vector<std::string>({"summary.sav"}))
+      << "the rows on screen are in the segment already loaded";
+
+  scroll_to_row(5000);
+  EXPECT_EQ(screen->scroll_y(), screen->max_scroll()) << "down to the oldest entry";
+  EXPECT_EQ(reads->take(), std::vector<std::string>({"0.sav"}));
+  const QModelIndex oldest = screen->entries().index(4999);
+  EXPECT_EQ(screen->entries().data(oldest, LogEntryList::text_role).toString(), "游戏开始.");
+  EXPECT_EQ(reads->take(), std::vector<std::string>()) << "read as the list moved, and kept";
+
+  EXPECT_EQ(text_at(0), "游戏继续.");
+  EXPECT_EQ(text_at(1), "第4998条");
+  EXPECT_EQ(text_at(3998), "第1001条");
+  EXPECT_EQ(text_at(4000), "第999条");
+  EXPECT_EQ(text_at(4999), "游戏开始.");
+}
+
+TEST_F(LongLogScreen, FiltersCountAndListEntriesOfEverySegment) {
+  screen->show();
+  screen->press_type("发现");
+  ASSERT_EQ(screen->entries().count(), 49);
+  EXPECT_EQ(text_at(48), "发现物品 —— 刀锯坊");
+  screen->press_type("发现");
+  screen->press_tier("T9");
+  ASSERT_EQ(screen->entries().count(), 2);
+  EXPECT_EQ(text_at(0), "游戏继续.");
+  EXPECT_EQ(text_at(1), "游戏开始.");
+  screen->press_type("基本");
+  EXPECT_EQ(screen->entries().count(), 0);
+  EXPECT_EQ(screen->empty_hint(), QStringLiteral("没有相符的日志"));
+}
+
+// A segment found damaged only when its rows come on screen is set aside and told (by the
+// store); the list is counted again without it and stays where it was.
+TEST_F(LongLogScreen, ASegmentFoundDamagedWhenItsRowsShowIsLeftOutAndTheListRecounted) {
+  std::vector<std::string> told;
+  store->set_damage_listener([&](const SetAside& a) { told.push_back(a.kept_as); });
+  std::ofstream(dir.path() / LogGame::segment_path(1), std::ios::binary | std::ios::trunc)
+      << "garbage";
+  screen->show();
+  ASSERT_EQ(screen->entries().count(), 5000) << "the summary does not know yet";
+  scroll_to_row(3500);
+  EXPECT_EQ(told, std::vector<std::string>({"log/1.sav.corrupt"}));
+  EXPECT_EQ(screen->entries().count(), 4000);
+  EXPECT_EQ(screen->scroll_y(), 3500 * screen->entry_height());
+  EXPECT_EQ(text_at(2998), "第2001条");
+  EXPECT_EQ(text_at(3000), "第999条");
+  EXPECT_EQ(text_at(3999), "游戏开始.");
+  screen->hide();
+  screen->show();
+  EXPECT_EQ(screen->entries().count(), 4000);
+  EXPECT_EQ(told.size(), 1u);
 }
 
 }  // namespace

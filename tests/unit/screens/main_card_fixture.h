@@ -105,7 +105,7 @@ struct MainCardFixture {
   }
   QStringList log_lines() const {
     QStringList out;
-    for (const auto& [n, e] : game->log_game().all_log()) out << e.log_main;
+    for (const auto& [n, e] : game->log_game().read_all()) out << e.log_main;
     return out;
   }
 };

@@ -101,9 +101,9 @@ TEST_F(ResultPanelTest, AWinPlaysItsStepsOffersTwoCardsAndCountsOnePointAFrameTh
   EXPECT_EQ(figures->level_text(), r.level_text());
   EXPECT_EQ(figures->summary(), r.summary());
   EXPECT_EQ(figures->chosen, 1);
-  const LogGame& log = game->log_game();
-  const LogEntry* entry = log.entry(log.logNum() - 1);
-  ASSERT_NE(entry, nullptr);
+  LogGame& log = game->log_game();
+  const std::optional<LogEntry> entry = log.entry(log.logNum() - 1);
+  ASSERT_TRUE(entry);
   EXPECT_EQ(entry->log_main, QStringLiteral("战斗胜利 —— 小工"));
   EXPECT_EQ(entry->fight, kept.id);
 

@@ -80,10 +80,10 @@ struct WorldFixture : ::testing::Test {
 
   QStringList log_texts() const {
     QStringList out;
-    for (const auto& [n, e] : log->all_log()) out << e.log_main;
+    for (const auto& [n, e] : log->read_all()) out << e.log_main;
     return out;
   }
-  const LogEntry& last_log() const { return log->all_log().rbegin()->second; }
+  LogEntry last_log() const { return *log->entry(log->logNum() - 1); }
 
  private:
   void begin_run() {

@@ -45,7 +45,7 @@ class DialogueLayerTest : public ::testing::Test {
   void type_out() { clock().advance(DialogueWindow::kTypingInterval * 40); }
   Clock& clock() { return game->clock(); }
   Global& global() { return game->global(); }
-  const LogEntry& last_log() { return game->log_game().all_log().rbegin()->second; }
+  LogEntry last_log() { return *game->log_game().entry(game->log_game().logNum() - 1); }
 
   testing::TempDir data, scripts;
   std::unique_ptr<Game> game;
