@@ -55,7 +55,6 @@ class BattleWindow : public testing::GameWindow {
     g.save_game();
     open_scene();
   }
-  BattleCore& core() { return *battle()->core(); }
   // Game time passes a tenth of a second at a time until cond holds.
   bool until(const std::function<bool()>& cond, double limit = 60) {
     for (double t = 0; t < limit; t += 0.1) {
@@ -98,11 +97,6 @@ class BattleWindow : public testing::GameWindow {
                        "until fight_button\n"
                        "click fight_button\n"
                        "until battle_screen\n"));
-  }
-  bool player_can_play() {
-    const FightInfo& f = game->fight_info();
-    return battle()->core() && core().end_turn_enabled() && !f.wait_enemy_use_buff &&
-           !f.wait_player_delete_hold_card;
   }
 };
 
@@ -252,34 +246,11 @@ TEST_F(BattleWindow, AFightAtThreeTimesChosenInTheSettingsRunsFasterToTheSameEnd
   ASSERT_EQ(play(QStringLiteral("shot %1\n").arg(shot("battle_fast_clash.png"))), 0);
 
   bool fan_shot = false;
-  for (int turn = 0; turn < 20 && !core().is_over(); ++turn) {
-    ASSERT_TRUE(until([&] { return core().is_over() || player_can_play(); }));
-    if (core().is_over()) break;
-    for (int n = 0; n < 6 && !core().is_over(); ++n) {
-      const auto& hand = core().player_hand().cards();
-      std::optional<std::size_t> i;
-      // The last card playable: a fan covers the middle of the cards beneath the top one.
-      for (std::size_t k = hand.size(); k-- > 0 && !i;)
-        if (!core().play_refusal(k)) i = k;
-      if (!i) break;
-      const QString card = QStringLiteral("hand_card_%1").arg(*i);
-      if (play(QStringLiteral("until %1 wait 0.1\ndrag %1 0 -800\nwait 0.1\n").arg(card)) != 0) {
-        play(QStringLiteral("shot %1\n").arg(shot("battle_fast_failed.png")));
-        FAIL() << card.toStdString();
-      }
-      if (!fan_shot) {
-        fan_shot = true;
-        ASSERT_EQ(play(QStringLiteral("shot %1\n").arg(shot("battle_fast_play.png"))), 0);
-      }
-    }
-    if (core().is_over()) break;
-    ASSERT_EQ(play(QStringLiteral("click end_turn_button\nwait 0.1\n")), 0);
-    for (int k = 0; core().discard().is_open() && !core().discard().confirm_enabled(); ++k)
-      ASSERT_EQ(play(QStringLiteral("click diuqi_select_%1\n").arg(k)), 0);
-    if (core().discard().is_open()) {
-      ASSERT_EQ(play(QStringLiteral("click diuqi_confirm\n")), 0);
-    }
-  }
+  play_the_fight([&] {
+    if (fan_shot) return;
+    fan_shot = true;
+    ASSERT_EQ(play(QStringLiteral("shot %1\n").arg(shot("battle_fast_play.png"))), 0);
+  });
   ASSERT_TRUE(core().is_over());
   EXPECT_EQ(core().winner(), Side::player);
   ASSERT_EQ(play(QStringLiteral("until choose_card_0\nwait 0.2\nshot %1\nclick choose_card_0\n"

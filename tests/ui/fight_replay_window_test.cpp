@@ -68,39 +68,6 @@ class FightReplayWindow : public testing::GameWindow {
     player.used_point = 5;
     open_scene();
   }
-
-  BattleCore& core() { return *battle()->core(); }
-  bool player_can_play() {
-    const FightInfo& f = game->fight_info();
-    return battle()->core() && core().end_turn_enabled() && !f.wait_enemy_use_buff &&
-           !f.wait_player_delete_hold_card;
-  }
-  // Drags up every card that can be paid for and ends the turn, until the fight is over.
-  void play_the_fight() {
-    for (int turn = 0; turn < 30 && !core().is_over(); ++turn) {
-      ASSERT_TRUE(until([&] { return core().is_over() || player_can_play(); }));
-      if (core().is_over()) break;
-      for (int n = 0; n < 6 && !core().is_over(); ++n) {
-        const auto& hand = core().player_hand().cards();
-        std::optional<std::size_t> pick;
-        // The last card playable: a fan covers the middle of the cards beneath the top one.
-        for (std::size_t k = hand.size(); k-- > 0 && !pick;)
-          if (!core().play_refusal(k)) pick = k;
-        if (!pick) break;
-        ASSERT_EQ(play(QStringLiteral("until hand_card_%1 wait 0.1\ndrag hand_card_%1 0 -800\n"
-                                      "wait 0.1\n")
-                           .arg(*pick)),
-                  0);
-      }
-      if (core().is_over()) break;
-      ASSERT_EQ(play(QStringLiteral("click end_turn_button\nwait 0.2\n")), 0);
-      for (int i = 0; core().discard().is_open() && !core().discard().confirm_enabled(); ++i)
-        ASSERT_EQ(play(QStringLiteral("click diuqi_select_%1\n").arg(i)), 0);
-      if (core().discard().is_open()) {
-        ASSERT_EQ(play(QStringLiteral("click diuqi_confirm\n")), 0);
-      }
-    }
-  }
 };
 
 // What is tested: a fight won in the real window at 2x, replayed from the log at 3x.

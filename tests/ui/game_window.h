@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,10 @@
 #include "app/app_shell.h"
 #include "app/item_probe.h"
 #include "app/script_player.h"
+#include "battle/battle_core.h"
+#include "battle/discard_choice.h"
+#include "battle/fight_info.h"
+#include "battle/hand.h"
 #include "game/game.h"
 #include "game/scene_router.h"
 #include "screens/battle/battle_screen.h"
@@ -82,6 +87,41 @@ class GameWindow : public ::testing::Test {
     if (!player.load()) return -1;
     if (before) before();
     return player.run();
+  }
+  BattleCore& core() { return *battle()->core(); }
+  // The fight waits for the player's move.
+  bool player_can_play() {
+    const FightInfo& f = game->fight_info();
+    return battle() && battle()->core() && battle()->core()->end_turn_enabled() &&
+           !f.wait_enemy_use_buff && !f.wait_player_delete_hold_card;
+  }
+  // Plays the fight to its end as a simple player would: each turn drags up every card that can
+  // be paid for, then ends the turn and discards what it must. after_card runs after each card.
+  void play_the_fight(const std::function<void()>& after_card = {}) {
+    for (int turn = 0; turn < 30 && !core().is_over(); ++turn) {
+      ASSERT_TRUE(until([&] { return core().is_over() || player_can_play(); }));
+      if (core().is_over()) break;
+      for (int n = 0; n < 6 && !core().is_over(); ++n) {
+        const auto& hand = core().player_hand().cards();
+        std::optional<std::size_t> pick;
+        // The last card playable: a fan covers the middle of the cards beneath the top one.
+        for (std::size_t k = hand.size(); k-- > 0 && !pick;)
+          if (!core().play_refusal(k)) pick = k;
+        if (!pick) break;
+        const QString card = QStringLiteral("hand_card_%1").arg(*pick);
+        ASSERT_EQ(play(QStringLiteral("until %1 wait 0.1\ndrag %1 0 -800\nwait 0.1\n").arg(card)),
+                  0)
+            << card.toStdString();
+        if (after_card) after_card();
+      }
+      if (core().is_over()) break;
+      ASSERT_EQ(play(QStringLiteral("click end_turn_button\nwait 0.1\n")), 0);
+      for (int k = 0; core().discard().is_open() && !core().discard().confirm_enabled(); ++k)
+        ASSERT_EQ(play(QStringLiteral("click diuqi_select_%1\n").arg(k)), 0);
+      if (core().discard().is_open()) {
+        ASSERT_EQ(play(QStringLiteral("click diuqi_confirm\n")), 0);
+      }
+    }
   }
   // Game time passes a tenth of a second at a time until cond holds.
   bool until(const std::function<bool()>& cond, double limit = 60) {

@@ -48,11 +48,6 @@ class StatsWindow : public testing::GameWindow {
     g.save_game();
     open_scene();
   }
-  bool player_can_play() {
-    const FightInfo& f = game->fight_info();
-    return battle() && battle()->core() && battle()->core()->end_turn_enabled() &&
-           !f.wait_enemy_use_buff && !f.wait_player_delete_hold_card;
-  }
   int open_fight(const QString& enemy) {
     return play(QStringLiteral("until found_%1\n"
                                "click found_%1\n"
