@@ -10,6 +10,10 @@ Window {
     visible: true
     color: Theme.night
     title: "五心"
+    // The scene's views are read in while the start screen plays, so that entering the scene
+    // only builds them.
+    readonly property var readAhead: ["SceneScreen.qml", "MainCardArea.qml", "DialogueLayer.qml"]
+        .map(file => Qt.createComponent(file, Component.Asynchronous))
 
     Item {
         id: canvas
