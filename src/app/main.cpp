@@ -78,12 +78,14 @@ int play(QGuiApplication& app, const wuxin::CommandLine& cl) {
   wuxin::Game game(std::move(options));
   wuxin::SceneRouter router;
   wuxin::AppShell shell(game, router);
+  // Scripted play builds every screen at once, so each run shows the same frames.
+  shell.host().set_build_ahead(!cl.script);
   QQuickWindow* window = shell.load();
   if (!window) return 1;
   std::optional<wuxin::FrameStats> frame_stats;
   if (cl.frame_stats) {
     frame_stats.emplace(*window, QString::fromStdString(cl.frame_stats->string()),
-                        [&shell] { return shell.host().current(); });
+                        [&shell] { return shell.host().shown(); });
     if (!frame_stats->ok()) {
       std::fprintf(stderr, "wuxin: cannot write %s\n", cl.frame_stats->string().c_str());
       return 2;
