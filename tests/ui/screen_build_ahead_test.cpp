@@ -1,9 +1,9 @@
 // What is tested: changes of screen when the window builds the next view ahead, as in play in
 // real time. Actions: a player past the opening on the start screen; the scene is asked for,
 // and in the second case the start screen again before the scene's view is whole.
-// Expected: the last screen stays on show, and is the one the host calls shown, until the next
-// view is whole; then the next takes over alone. A change during a build ends on the latest
-// screen. Neither makes Qt warn.
+// Expected: the last screen stays on show, out of reach of presses, and is the one the host
+// calls shown, until the next view is whole; then the next takes over alone. A change during a
+// build ends on the latest screen. Neither makes Qt warn.
 
 #include "game_window.h"
 
@@ -36,7 +36,10 @@ TEST_F(ScreenBuildAhead, TheLastScreenStaysOnShowUntilTheNextIsWhole) {
   router.show_scene();
   EXPECT_EQ(shell->host().current(), QStringLiteral("scene"));
   EXPECT_EQ(shell->host().shown(), QStringLiteral("start")) << "the scene is still being built";
-  EXPECT_TRUE(hittable("start_screen"));
+  const auto start = item_probe::named(*window, QStringLiteral("start_screen"));
+  ASSERT_EQ(start.size(), 1u);
+  EXPECT_TRUE(start.front()->isVisible());
+  EXPECT_FALSE(hittable("start_screen")) << "presses go nowhere while the scene is built";
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return shell->host().shown() == QStringLiteral("scene"); }));
   EXPECT_TRUE(hittable("scene_screen"));

@@ -74,6 +74,12 @@ Window {
             visible: canvas.shown === second
             onLoaded: canvas.take_over(second)
         }
+        // The screen on show stays in sight while the next is built, but its presenter is
+        // retired: presses on it go nowhere until the next takes over.
+        MouseArea {
+            anchors.fill: parent
+            visible: first.status === Loader.Loading || second.status === Loader.Loading
+        }
         Component.onCompleted: first.setSource(window.host.view, { presenter: window.host.presenter })
         Connections {
             target: window.host
