@@ -66,6 +66,9 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
       }
     } else if (take_value(args, i, "--script", value, cl.error)) {
       if (cl.error.empty()) cl.script = value;
+    } else if (take_value(args, i, "--frame-stats", value, cl.error)) {
+      if (cl.error.empty() && value.empty()) cl.error = "--frame-stats needs a file";
+      cl.frame_stats = value;
     } else if (take_value(args, i, "--time-service", value, cl.error)) {
       if (cl.error.empty() && !value.empty() && !is_web_address(value))
         cl.error = "--time-service needs an http:// or https:// address, not '" + value + "'";
@@ -94,6 +97,7 @@ const char* usage_text() {
          "  --seed N         seed of the game's dice (default: a new one each run)\n"
          "  --script FILE    play FILE as a script, then quit\n"
          "  --no-audio       play without sound\n"
+         "  --frame-stats FILE  write each frame's time, duration and screen to FILE\n"
          "  --time-service URL  ask URL (http or https) for the date; empty: the device's date\n"
          "  --help           show this text\n"
          "  --version        show the version\n"

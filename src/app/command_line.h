@@ -13,6 +13,7 @@ struct CommandLine {
   std::uint64_t seed = 0;
   bool seed_given = false;
   std::optional<std::filesystem::path> script;
+  std::optional<std::filesystem::path> frame_stats;  // a line per frame shown goes there
   std::optional<std::string> time_service;  // replaces the build's address; empty: none
   bool no_audio = false;
   bool help = false;

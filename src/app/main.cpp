@@ -15,6 +15,7 @@
 #include "app/app_shell.h"
 #include "app/command_line.h"
 #include "app/frame_driver.h"
+#include "app/frame_stats.h"
 #include "app/qt_audio_port.h"
 #include "app/qt_messages.h"
 #include "app/script_player.h"
@@ -77,8 +78,19 @@ int play(QGuiApplication& app, const wuxin::CommandLine& cl) {
   wuxin::Game game(std::move(options));
   wuxin::SceneRouter router;
   wuxin::AppShell shell(game, router);
+  // Scripted play builds every screen at once, so each run shows the same frames.
+  shell.host().set_build_ahead(!cl.script);
   QQuickWindow* window = shell.load();
   if (!window) return 1;
+  std::optional<wuxin::FrameStats> frame_stats;
+  if (cl.frame_stats) {
+    frame_stats.emplace(*window, QString::fromStdString(cl.frame_stats->string()),
+                        [&shell] { return shell.host().shown(); });
+    if (!frame_stats->ok()) {
+      std::fprintf(stderr, "wuxin: cannot write %s\n", cl.frame_stats->string().c_str());
+      return 2;
+    }
+  }
 
   if (cl.script) {
     wuxin::ScriptPlayer player(*window, game.clock(), QString::fromStdString(cl.script->string()),

@@ -25,6 +25,7 @@ ScreenHost::~ScreenHost() = default;
 
 void ScreenHost::open() {
   current_ = router_.current();
+  retired_before_ = std::move(retired_);
   retired_ = std::move(presenter_);
   if (current_ == SceneRouter::start) {
     presenter_ = std::make_unique<StartScreen>(game_.clock(), game_.tap_link(), router_);

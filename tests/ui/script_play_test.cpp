@@ -131,6 +131,7 @@ TEST_F(ScriptedPlay, TheCommandLineRefusesWhatItCannotUseWithStatusTwo) {
       {QStringLiteral("--time-service"), QStringLiteral("ftp://127.0.0.1/time")},
       {QStringLiteral("--time-service=127.0.0.1:8080")},
       {QStringLiteral("--time-service"), QStringLiteral("http://")},
+      {QStringLiteral("--frame-stats=")},
   };
   for (const QStringList& args : bad) {
     const Exit r = wuxin(args);

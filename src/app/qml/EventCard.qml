@@ -9,6 +9,7 @@ Item {
     readonly property bool sceneCard: presenter ? presenter.is_scene_card : false
     readonly property bool enemyCard: presenter ? presenter.countdown_visible : false
     readonly property bool shopCard: presenter ? presenter.shop_visible : false
+    readonly property bool chessCard: presenter !== null && presenter.qiju !== null
 
     // The card itself: ink on ink, a cinnabar rim for an opened event.
     Rectangle {
@@ -34,18 +35,21 @@ Item {
         // An enemy's card leaves room below for its figures and buttons.
         height: root.sceneCard ? 600 : root.enemyCard ? 340 : root.shopCard ? 200 : 440
         pic: root.presenter ? root.presenter.pic : ""
-        visible: !board.visible
+        visible: !root.chessCard
     }
-    // The chess scene shows its board where the picture would be.
-    QijuBoardView {
-        id: board
-        visible: presenter !== null
+    // The chess scene shows its board where the picture would be. The parts of a kind of card
+    // are built only on a card of that kind, and kept once built.
+    KeptLoader {
         x: picture.x; y: picture.y
         width: picture.width; height: picture.height
-        presenter: root.presenter ? root.presenter.qiju : null
+        needed: root.chessCard
+        sourceComponent: QijuBoardView {
+            visible: presenter !== null
+            presenter: root.presenter ? root.presenter.qiju : null
+        }
     }
     Seal {
-        visible: text.length > 0 && !board.visible
+        visible: text.length > 0 && !root.chessCard
         x: picture.x + 24; y: picture.y + 24
         size: 110
         text: root.presenter ? root.presenter.kind_caption : ""
@@ -198,12 +202,15 @@ Item {
             font.pixelSize: 56
         }
     }
-    EnemyCardMode {
-        visible: root.presenter && root.presenter.enemy_mode_visible
-        presenter: root.presenter ? root.presenter.enemy_mode : null
+    KeptLoader {
         x: 50; y: countdown.y + countdown.height + 40
         width: parent.width - 100
         height: parent.height - y - 50
+        needed: (root.presenter !== null && root.presenter.enemy_mode_visible)
+        sourceComponent: EnemyCardMode {
+            visible: root.presenter && root.presenter.enemy_mode_visible
+            presenter: root.presenter ? root.presenter.enemy_mode : null
+        }
     }
     Column {
         id: shopState
@@ -237,11 +244,14 @@ Item {
             font.pixelSize: 48
         }
     }
-    ShopStockPanel {
-        visible: root.presenter && root.presenter.shop_visible
-        presenter: root.presenter ? root.presenter.shop_stock : null
+    KeptLoader {
         x: 50; y: shopState.y + shopState.height + 16
         width: parent.width - 100
+        needed: root.shopCard
+        sourceComponent: ShopStockPanel {
+            visible: root.presenter && root.presenter.shop_visible
+            presenter: root.presenter ? root.presenter.shop_stock : null
+        }
     }
     Item {
         objectName: "card_enter"
@@ -302,9 +312,12 @@ Item {
     }
 
     // Over everything on the card, its close button included, while it asks.
-    CheckPanel {
+    KeptLoader {
         anchors.fill: parent
         z: 20
-        presenter: root.presenter && root.presenter.enemy_mode ? root.presenter.enemy_mode.check_panel : null
+        needed: (root.presenter !== null && root.presenter.enemy_mode !== null)
+        sourceComponent: CheckPanel {
+            presenter: root.presenter && root.presenter.enemy_mode ? root.presenter.enemy_mode.check_panel : null
+        }
     }
 }

@@ -72,13 +72,15 @@ Item {
         presenter: root.presenter.attribute_panel
     }
 
-    // The panel area covers the main screen while a bottom panel is open.
-    PanelArea {
+    // The panel area covers the main screen while a bottom panel is open. It and the log are
+    // built when first opened, not with the scene, and kept: entering the scene is quicker.
+    KeptLoader {
         z: root.presenter.bottom_bar_z
         x: 0; y: root.attrHeight
         width: parent.width
         height: parent.height - root.attrHeight - root.barHeight
-        presenter: root.presenter.panel_area
+        needed: root.presenter.panel_area.open
+        sourceComponent: PanelArea { presenter: root.presenter.panel_area }
     }
     BottomBar {
         z: root.presenter.bottom_bar_z
@@ -90,12 +92,13 @@ Item {
     }
 
     // The log lies over everything but the bar, whose every press closes it.
-    LogScreen {
+    KeptLoader {
         z: root.presenter.log_screen_z
         x: 0; y: 0
         width: parent.width
         height: parent.height - root.barHeight
-        presenter: root.presenter.log_screen
+        needed: root.presenter.log_screen.shown
+        sourceComponent: LogScreen { presenter: root.presenter.log_screen }
     }
 
     // The card furnace, over every screen of the scene but under the cover's notices.
