@@ -16,6 +16,7 @@
 #include "app/app_shell.h"
 #include "app/item_probe.h"
 #include "battle/player_info.h"
+#include "bench/offscreen_app.h"
 #include "game/game.h"
 #include "game/scene_router.h"
 #include "screens/scene/bottom_bar.h"
@@ -27,17 +28,7 @@ namespace {
 
 using namespace wuxin;
 
-QGuiApplication& application() {
-  static int argc = 1;
-  static char name[] = "bench_bag_panel";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = [] {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    return new QGuiApplication(argc, argv);
-  }();
-  return *app;
-}
+QGuiApplication& application() { return bench::offscreen_application(); }
 
 // One displayed frame, as the script player draws it.
 void render(QQuickWindow& window) {

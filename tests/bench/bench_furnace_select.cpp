@@ -17,6 +17,7 @@
 #include "app/app_shell.h"
 #include "app/item_probe.h"
 #include "battle/player_info.h"
+#include "bench/offscreen_app.h"
 #include "game/game.h"
 #include "game/scene_router.h"
 #include "goods/goods_info.h"
@@ -30,15 +31,7 @@ namespace {
 
 using namespace wuxin;
 
-QGuiApplication& app() {
-  static int argc = 1;
-  static char name[] = "bench_furnace_select";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-  static QGuiApplication application(argc, argv);
-  return application;
-}
+QGuiApplication& app() { return bench::offscreen_application(); }
 
 void click(QQuickWindow& window, QQuickItem& item) {
   const QPointF at = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));

@@ -17,6 +17,7 @@
 
 #include "support/temp_dir.h"
 
+#include "bench/long_log.h"
 #include "foundation/file_ops.h"
 #include "foundation/record_store.h"
 #include "world/log_game.h"
@@ -27,23 +28,12 @@ constexpr char pass[] = "bench-pass-phrase-0123456789";
 
 QDateTime fixed_now() { return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)); }
 
-// The entries a long play leaves, in their usual mix of lengths.
-void fill(wuxin::LogGame& log, std::int64_t n) {
-  for (std::int64_t i = 0; i < n; ++i) {
-    if (i % 2 == 0)
-      log.add_log(QStringLiteral("刀锯狱——探索结束。\n探索进度 + %1").arg(i),
-                  QStringLiteral("基本"), QStringLiteral("T1"));
-    else
-      log.add_log(QStringLiteral("查看 —— 小工"), QStringLiteral("查看"), QStringLiteral("T3"));
-  }
-}
-
 // A data folder holding a log of n entries, written once at the end.
 void make_log(const std::filesystem::path& dir, std::int64_t n) {
   wuxin::RecordStore store(dir, pass);
   store.set_write_window(std::chrono::hours(1));
   wuxin::LogGame log(store, fixed_now);
-  fill(log, n);
+  wuxin::bench::fill_log(log, n);
   store.flush();
 }
 

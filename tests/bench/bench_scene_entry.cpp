@@ -15,6 +15,7 @@
 #include <QSGRendererInterface>
 
 #include "app/app_shell.h"
+#include "bench/offscreen_app.h"
 #include "game/game.h"
 #include "game/scene_router.h"
 #include "support/temp_dir.h"
@@ -25,15 +26,7 @@ namespace {
 
 using namespace wuxin;
 
-QGuiApplication& app() {
-  static int argc = 1;
-  static char name[] = "bench_scene_entry";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-  static QGuiApplication application(argc, argv);
-  return application;
-}
+QGuiApplication& app() { return bench::offscreen_application(); }
 
 void BM_SceneEntersFromTheStartScreen(benchmark::State& state) {
   app();

@@ -14,6 +14,7 @@
 
 #include "app/app_shell.h"
 #include "app/script_player.h"
+#include "bench/offscreen_app.h"
 #include "game/game.h"
 #include "game/scene_router.h"
 #include "support/temp_dir.h"
@@ -22,17 +23,7 @@ namespace {
 
 using namespace wuxin;
 
-QGuiApplication& application() {
-  static int argc = 1;
-  static char name[] = "bench_script_play";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    return new QGuiApplication(argc, argv);
-  }();
-  return *app;
-}
+QGuiApplication& application() { return bench::offscreen_application(); }
 
 void play(benchmark::State& state, const char* script, double game_seconds) {
   application();

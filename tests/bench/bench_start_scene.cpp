@@ -23,9 +23,12 @@
 
 #include "app/app_shell.h"
 #include "app/script_player.h"
+#include "bench/long_log.h"
+#include "bench/offscreen_app.h"
 #include "foundation/record_store.h"
 #include "game/game.h"
 #include "game/scene_router.h"
+#include "support/past_opening.h"
 #include "support/temp_dir.h"
 #include "world/global.h"
 #include "world/log_game.h"
@@ -34,17 +37,7 @@ namespace {
 
 using namespace wuxin;
 
-QGuiApplication& application() {
-  static int argc = 1;
-  static char name[] = "bench_start_scene";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    return new QGuiApplication(argc, argv);
-  }();
-  return *app;
-}
+QGuiApplication& application() { return bench::offscreen_application(); }
 
 std::int64_t heap_in_use() {
   const struct mallinfo2 m = mallinfo2();
@@ -57,20 +50,8 @@ void make_save(const std::filesystem::path& dir, std::int64_t n) {
   options.data_dir = dir;
   options.write_window = std::chrono::hours(1);
   Game game(std::move(options));
-  Global& g = game.global();
-  g.player_name = QStringLiteral("测试");
-  g.force = QStringLiteral("散修");
-  g.is_first_load_game = false;
-  g.is_show_buttom_button = true;
-  g.change_main_event(QStringLiteral("刀锯狱"));
-  LogGame& log = game.log_game();
-  for (std::int64_t i = 0; i < n; ++i) {
-    if (i % 2 == 0)
-      log.add_log(QStringLiteral("刀锯狱——探索结束。\n探索进度 + %1").arg(i),
-                  QStringLiteral("基本"), QStringLiteral("T1"));
-    else
-      log.add_log(QStringLiteral("查看 —— 小工"), QStringLiteral("查看"), QStringLiteral("T3"));
-  }
+  testing::put_past_opening(game.global());
+  bench::fill_log(game.log_game(), n);
 }
 
 constexpr char script[] =

@@ -33,6 +33,7 @@
 #include "game/game.h"
 #include "game/scene_router.h"
 #include "goods/goods_info.h"
+#include "support/past_opening.h"
 #include "support/temp_dir.h"
 #include "ui/opening_script.h"
 #include "world/events/daoju_event.h"
@@ -327,11 +328,7 @@ TEST_F(EconomyPlay, AFullBagOfLongNamesShowsWholeCardsAndTheFurnaceEmptiesIt) {
     std::filesystem::create_directories(options.data_dir);
     Game saved(std::move(options));
     Global& g = saved.global();
-    g.player_name = QStringLiteral("测试");
-    g.force = QStringLiteral("散修");
-    g.is_first_load_game = false;
-    g.is_show_buttom_button = true;
-    g.change_main_event(QStringLiteral("刀锯狱"));
+    testing::put_past_opening(g);
     dynamic_cast<DaojuEvent&>(*g.get_event_by_name(QStringLiteral("刀锯狱")))
         .add_event_inscene(QStringLiteral("志公商店"));
     g.save_game();

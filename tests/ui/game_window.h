@@ -23,6 +23,7 @@
 #include "game/scene_router.h"
 #include "screens/battle/battle_screen.h"
 #include "screens/scene/scene_screen.h"
+#include "support/past_opening.h"
 #include "support/temp_dir.h"
 #include "world/global.h"
 
@@ -49,14 +50,7 @@ class GameWindow : public ::testing::Test {
   }
   // A player past the opening, with the bar earned, in 刀锯狱 (which writes the global save the
   // scene loads).
-  void make_player_past_opening() {
-    Global& g = game->global();
-    g.player_name = QStringLiteral("测试");
-    g.force = QStringLiteral("散修");
-    g.is_first_load_game = false;
-    g.is_show_buttom_button = true;
-    g.change_main_event(QStringLiteral("刀锯狱"));
-  }
+  void make_player_past_opening() { put_past_opening(game->global()); }
   // Opens the window on the start screen.
   void open_window() {
     shell = std::make_unique<AppShell>(*game, router);

@@ -16,6 +16,7 @@
 #include "game/game.h"
 #include "goods/goods_info.h"
 #include "support/loopback_time_server.h"
+#include "support/past_opening.h"
 #include "support/temp_dir.h"
 #include "world/events/daoju_event.h"
 #include "world/global.h"
@@ -47,11 +48,7 @@ class PastPlay : public ::testing::Test {
     std::filesystem::create_directories(options.data_dir);
     Game game(std::move(options));
     Global& g = game.global();
-    g.player_name = QStringLiteral("测试");
-    g.force = QStringLiteral("散修");
-    g.is_first_load_game = false;
-    g.is_show_buttom_button = true;
-    g.change_main_event(QStringLiteral("刀锯狱"));
+    testing::put_past_opening(g);
     auto& daojuyu = dynamic_cast<DaojuEvent&>(*g.get_event_by_name(DaojuEvent::own_name));
     daojuyu.add_event_inscene(QStringLiteral("小工"));
     daojuyu.add_event_inscene(QStringLiteral("陈肥己"));

@@ -15,6 +15,7 @@
 #include "foundation/json_record.h"
 #include "game/game.h"
 #include "goods/goods_info.h"
+#include "support/past_opening.h"
 #include "support/temp_dir.h"
 #include "world/global.h"
 
@@ -38,11 +39,7 @@ class SweepKill : public ::testing::Test {
     std::filesystem::create_directories(options.data_dir);
     Game game(std::move(options));
     Global& g = game.global();
-    g.player_name = QStringLiteral("测试");
-    g.force = QStringLiteral("散修");
-    g.is_first_load_game = false;
-    g.is_show_buttom_button = true;
-    g.change_main_event(QStringLiteral("刀锯狱"));
+    testing::put_past_opening(g);
     for (const char* name : {"小工", "陈肥己"}) {
       g.add_main_event(g.get_event_by_name(QString::fromUtf8(name)));
       g.set_event_over();
