@@ -6,6 +6,10 @@
 
 namespace wuxin {
 
+namespace {
+constexpr int beat_interval_ms = 5;
+}
+
 FrameStats::FrameStats(QQuickWindow& window, const QString& file, ScreenName screen)
     : screen_(std::move(screen)), file_(std::fopen(QFile::encodeName(file).constData(), "w")) {
   if (!file_) return;
@@ -18,10 +22,34 @@ FrameStats::FrameStats(QQuickWindow& window, const QString& file, ScreenName scr
           Qt::DirectConnection);
   connect(&window, &QQuickWindow::frameSwapped, this, &FrameStats::shown, Qt::DirectConnection);
   last_shown_ = Steady::now();
+  stalls_ = std::fopen(QFile::encodeName(file + QStringLiteral(".stalls")).constData(), "w");
+  if (stalls_) {
+    heartbeat_.setTimerType(Qt::PreciseTimer);
+    heartbeat_.setInterval(beat_interval_ms);
+    connect(&heartbeat_, &QTimer::timeout, this, &FrameStats::beat);
+    last_beat_ = Steady::now();
+    heartbeat_.start();
+  }
 }
 
 FrameStats::~FrameStats() {
   if (file_) std::fclose(file_);
+  if (stalls_) std::fclose(stalls_);
+}
+
+void FrameStats::beat() {
+  const Steady::time_point now = Steady::now();
+  const double late =
+      std::chrono::duration<double, std::milli>(now - last_beat_).count() - beat_interval_ms;
+  last_beat_ = now;
+  if (late <= 4) return;
+  const auto since_epoch = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::system_clock::now().time_since_epoch());
+  const QByteArray screen = screen_().toUtf8();
+  std::fprintf(stalls_, "%lld.%03lld %.3f %s\n", static_cast<long long>(since_epoch.count() / 1000),
+               static_cast<long long>(since_epoch.count() % 1000), late,
+               screen.isEmpty() ? "-" : screen.constData());
+  std::fflush(stalls_);
 }
 
 bool FrameStats::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QQuickWindow;
 
@@ -21,6 +22,11 @@ namespace wuxin {
 // threaded render loop, the GUI thread's wait for the render thread between the two is not
 // counted. SCREEN is what the window showed in the frame. Each line is written out at once:
 // the file is whole even when the program is killed.
+//
+// A frame gap is no stall when the game draws only on change, so the GUI thread's stalls go to
+// FILE.stalls: a heartbeat every few milliseconds, and a line "AT LATE SCREEN" for each beat
+// that came more than 4 ms late (AT when it came, as SHOWN; LATE in ms). The heartbeat wakes
+// the event loop, so it runs only while stats are taken.
 class FrameStats : public QObject {
  public:
   using ScreenName = std::function<QString()>;
@@ -43,9 +49,13 @@ class FrameStats : public QObject {
   void animated();
   void synchronizing();
   void shown();
+  void beat();
 
   ScreenName screen_;
   std::FILE* file_ = nullptr;
+  std::FILE* stalls_ = nullptr;
+  QTimer heartbeat_;
+  Steady::time_point last_beat_;
   // The threaded render loop shows frames from its own thread.
   std::mutex mutex_;
   bool begun_ = false;

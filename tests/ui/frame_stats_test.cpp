@@ -74,6 +74,10 @@ TEST_F(FrameStatsFile, TheGameAndTheBareWindowWriteALinePerFrameShown) {
                 path("game.frames"), 20);
   ASSERT_GE(game.size(), 20) << "a game left running shows frame after frame";
   EXPECT_EQ(screens(game, started), QStringList(game.size(), QStringLiteral("start")));
+  // The stalls of the UI thread, in the same form: when, how long, which screen.
+  ASSERT_TRUE(QFile::exists(path("game.frames.stalls")));
+  const QStringList stalls = lines(path("game.frames.stalls"));
+  EXPECT_EQ(screens(stalls, started), QStringList(stalls.size(), QStringLiteral("start")));
 
   const QStringList bare =
       frames_of(QStringLiteral(WUXIN_BIN_DIR "/bare_quick_window"), {}, path("bare.frames"), 1);
