@@ -30,7 +30,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1400
-        opacity: 0.3
+        strength: 0.3
     }
     // The line between the two sides.
     BrushStroke {

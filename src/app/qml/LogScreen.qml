@@ -19,7 +19,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 420
-        opacity: 0.25
+        strength: 0.25
     }
 
     BrushStroke {

@@ -6,9 +6,24 @@ Item {
     id: range
     property real w: width
     property real h: height
+    // How strongly the ink shows: each ridge is laid at this opacity, so a far ridge shows
+    // through a nearer one (an opacity on the whole range would hide it, with the layer below).
+    property real strength: 1
+
+    // A GPU draws the whole window every frame: the range is drawn once into a texture of the
+    // very pixels it covers, where three gradient fills and the mist laid over one another
+    // would cost every frame. The software renderer redraws only what changed.
+    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+    layer.smooth: true
+    layer.textureSize: {
+        // The canvas is scaled to fit the window, and the texture's pixels are the window's.
+        const fit = Math.min(Window.width / 1080, Window.height / 2340) * Screen.devicePixelRatio
+        return Qt.size(Math.ceil(width * fit), Math.ceil(height * fit))
+    }
 
     Shape {
         anchors.fill: parent
+        opacity: range.strength
         antialiasing: true
         ShapePath {
             strokeWidth: -1
@@ -29,6 +44,7 @@ Item {
         }
     }
     Rectangle {
+        opacity: range.strength
         y: range.h * 0.34; width: range.w; height: range.h * 0.2
         gradient: Gradient {
             GradientStop { position: 0; color: "transparent" }
@@ -38,6 +54,7 @@ Item {
     }
     Shape {
         anchors.fill: parent
+        opacity: range.strength
         antialiasing: true
         ShapePath {
             strokeWidth: -1
@@ -58,6 +75,7 @@ Item {
     }
     Shape {
         anchors.fill: parent
+        opacity: range.strength
         antialiasing: true
         ShapePath {
             strokeWidth: -1

@@ -23,7 +23,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: root.barHeight
         height: 700
-        opacity: 0.7
+        strength: 0.7
     }
 
     // The main screen with the event cards.
