@@ -56,11 +56,7 @@ class FightReplayWindow : public testing::GameWindow {
  protected:
   void SetUp() override {
     make_game(false, [](GameOptions& o) { o.seed = 11; });
-    make_player_past_opening();
-    Global& g = game->global();
-    auto& daojuyu = dynamic_cast<DaojuEvent&>(*g.get_event_by_name(DaojuEvent::own_name));
-    daojuyu.add_event_inscene(QStringLiteral("小工"));
-    g.save_game();
+    make_player_past_opening_with({"小工"});
     PlayerInfo& player = game->player_info();
     player.hasCard = {"Gongji2Card", "Gedang2Card", "Gongji2Card", "Gedang1Card"};
     player.hasSkill.chenfen = 5;

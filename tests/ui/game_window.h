@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@
 #include "screens/scene/scene_screen.h"
 #include "support/past_opening.h"
 #include "support/temp_dir.h"
+#include "world/events/daoju_event.h"
 #include "world/global.h"
 
 namespace wuxin::testing {
@@ -51,6 +53,14 @@ class GameWindow : public ::testing::Test {
   // A player past the opening, with the bar earned, in 刀锯狱 (which writes the global save the
   // scene loads).
   void make_player_past_opening() { put_past_opening(game->global()); }
+  // That player, with these encounters found in 刀锯狱, saved for the scene to load.
+  void make_player_past_opening_with(std::initializer_list<const char*> found) {
+    make_player_past_opening();
+    Global& g = game->global();
+    auto& daojuyu = dynamic_cast<DaojuEvent&>(*g.get_event_by_name(DaojuEvent::own_name));
+    for (const char* name : found) daojuyu.add_event_inscene(QString::fromUtf8(name));
+    g.save_game();
+  }
   // Opens the window on the start screen.
   void open_window() {
     shell = std::make_unique<AppShell>(*game, router);
@@ -135,9 +145,13 @@ class GameWindow : public ::testing::Test {
   void drag_up(const QString& name, double canvas_pixels) {
     QQuickItem* item = item_probe::first_hittable(*window, {name});
     ASSERT_NE(item, nullptr) << name.toStdString();
-    const QPointF from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    const QPointF to =
-        item->mapToScene(QPointF(item->width() / 2, item->height() / 2 - canvas_pixels));
+    drag_by(*item, -canvas_pixels);
+  }
+  // Presses on the middle of the item and moves the pointer down by dy canvas pixels (up when
+  // negative) in ten steps, then lets go: as a finger would, whatever covers the item.
+  void drag_by(QQuickItem& item, double dy) {
+    const QPointF from = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+    const QPointF to = item.mapToScene(QPointF(item.width() / 2, item.height() / 2 + dy));
     auto send = [&](QEvent::Type type, QPointF at) {
       QMouseEvent e(type, at, window->mapToGlobal(at),
                     type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,

@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+#include <memory>
 
 #include "app/qt_messages.h"
 #include "app/script.h"
@@ -111,22 +112,35 @@ Window {
 }
 )";
 
-TEST(Monkey, AWarningStopsThePlayAndNamesTheActionThatCausedIt) {
+// The two-button window with a script to play on it.
+struct TwoButtons {
+  explicit TwoButtons(const char* script) {
+    engine.loadData(two_buttons_qml);
+    if (engine.rootObjects().isEmpty()) return;
+    window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (!window || !QTest::qWaitForWindowExposed(window)) return;
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly)) return;
+    f.write(script);
+    f.close();
+    player = std::make_unique<ScriptPlayer>(*window, clock, file);
+    if (!player->load()) player.reset();
+  }
+  bool ready() const { return player != nullptr; }
+
   testing::TempDir dir;
   QQmlApplicationEngine engine;
-  engine.loadData(two_buttons_qml);
-  ASSERT_FALSE(engine.rootObjects().isEmpty());
-  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  const QString file = QString::fromStdString((dir.path() / "monkey.script").string());
-  QFile f(file);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("monkey 600 3\n");
-  f.close();
-
+  QQuickWindow* window = nullptr;
+  const QString file = QString::fromStdString((dir.path() / "play.script").string());
   Clock clock;
-  ScriptPlayer player(*window, clock, file);
-  ASSERT_TRUE(player.load());
+  std::unique_ptr<ScriptPlayer> player;
+};
+
+TEST(Monkey, AWarningStopsThePlayAndNamesTheActionThatCausedIt) {
+  TwoButtons w("monkey 600 3\n");
+  ASSERT_TRUE(w.ready());
+  Clock& clock = w.clock;
+  ScriptPlayer& player = *w.player;
   ::testing::internal::CaptureStdout();
   EXPECT_EQ(player.run(), 1);
   const QString out = QString::fromStdString(::testing::internal::GetCapturedStdout());
@@ -140,21 +154,10 @@ TEST(Monkey, AWarningStopsThePlayAndNamesTheActionThatCausedIt) {
 }
 
 TEST(ScriptWarnings, AQtWarningFailsTheScriptAtTheCommandThatCausedIt) {
-  testing::TempDir dir;
-  QQmlApplicationEngine engine;
-  engine.loadData(two_buttons_qml);
-  ASSERT_FALSE(engine.rootObjects().isEmpty());
-  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  const QString file = QString::fromStdString((dir.path() / "warn.script").string());
-  QFile f(file);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("click calm\nwait 0.5\nclick spoil\nclick calm\n");
-  f.close();
-
-  Clock clock;
-  ScriptPlayer player(*window, clock, file);
-  ASSERT_TRUE(player.load());
+  TwoButtons w("click calm\nwait 0.5\nclick spoil\nclick calm\n");
+  ASSERT_TRUE(w.ready());
+  const QString& file = w.file;
+  ScriptPlayer& player = *w.player;
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(player.run(), 1);
   const QString err = QString::fromStdString(::testing::internal::GetCapturedStderr());

@@ -37,15 +37,7 @@ class StatsWindow : public testing::GameWindow {
  protected:
   void SetUp() override {
     make_game(false, [](GameOptions& o) { o.seed = 11; });
-    Global& g = game->global();
-    g.player_name = QStringLiteral("测试");
-    g.is_first_load_game = false;
-    g.is_show_buttom_button = true;
-    g.change_main_event(QStringLiteral("刀锯狱"));
-    auto& daojuyu = dynamic_cast<DaojuEvent&>(*g.get_event_by_name(DaojuEvent::own_name));
-    daojuyu.add_event_inscene(QStringLiteral("小工"));
-    daojuyu.add_event_inscene(QStringLiteral("陈肥己"));
-    g.save_game();
+    make_player_past_opening_with({"小工", "陈肥己"});
     open_scene();
   }
   int open_fight(const QString& enemy) {
